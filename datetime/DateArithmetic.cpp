@@ -1,0 +1,58 @@
+#include "DateTime.h"
+
+#include <cmath>
+#include <limits>
+
+namespace datetime {
+
+namespace {
+// The time of day a date carries, as a non-negative fraction of a day.
+double timeOfDay(TDateTime date) {
+    return std::fabs(date - std::trunc(date));
+}
+
+int daysInMonth(int64_t year, int64_t month) {
+    static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : kLengths[month - 1];
+}
+} // namespace
+
+TDateTime IncMonth(TDateTime date, int64_t months) {
+    uint16_t y16, m16, d16;
+    DecodeDate(date, y16, m16, d16);
+    int64_t year = y16 + months / 12;
+    int64_t month = m16 + months % 12;
+    if (month < 1) {
+        month += 12;
+        --year;
+    } else if (month > 12) {
+        month -= 12;
+        ++year;
+    }
+    int64_t day = d16;
+    if (day > daysInMonth(year, month))
+        day = daysInMonth(year, month);
+    const TDateTime result = EncodeDate(year, month, day);
+    return result >= 0 ? result + timeOfDay(date) : result - timeOfDay(date);
+}
+
+TDateTime IncYear(TDateTime date, int64_t years) {
+    // Beyond this no year stays in range; clamping keeps 12 * years defined.
+    constexpr int64_t kLimit = std::numeric_limits<int64_t>::max() / 12;
+    if (years > kLimit || years < -kLimit)
+        throw EConvertError();
+    return IncMonth(date, 12 * years);
+}
+
+TDateTime IncDay(TDateTime date, int32_t days) {
+    return date + days;
+}
+
+int32_t DaysBetween(TDateTime a, TDateTime b) {
+    const double days = std::trunc(std::fabs(a - b));
+    if (!(days < 2147483647.0)) // NaN lands here as well
+        return std::numeric_limits<int32_t>::max();
+    return int32_t(days);
+}
+
+} // namespace datetime
