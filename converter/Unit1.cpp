@@ -1,0 +1,115 @@
+#include "Unit1.h"
+
+#include "AboutBox.h"
+
+#include "datetime/DateTime.h"
+#include "forms/Application.h"
+#include "forms/MessageBoxes.h"
+#include "resources/StringResources.h"
+
+using datetime::Format;
+
+namespace {
+constexpr int kHintHidePause = 15000;
+}
+
+TForm1::TForm1(QWidget* parent) : forms::Form(parent) {
+    setupUi(this);
+    const auto bind = [this](void (TForm1::*handler)(QObject*)) {
+        return [this, handler](QObject* sender) { (this->*handler)(sender); };
+    };
+    MBtn->onClick = bind(&TForm1::MBtnClick);
+    SBtn->onClick = bind(&TForm1::SBtnClick);
+    GBtn->onClick = bind(&TForm1::GBtnClick);
+    TBtn->onClick = bind(&TForm1::TBtnClick);
+    CBtn->onClick = bind(&TForm1::CBtnClick);
+    SpeedButton1->onClick = bind(&TForm1::SpeedButton1Click);
+    MDE->onChange = MME->onChange = MYE->onChange = AME->onChange = AYE->onChange =
+        bind(&TForm1::MDEEnter);
+    SDE->onChange = SME->onChange = SYE->onChange = bind(&TForm1::SDEEnter);
+    GDE->onChange = GME->onChange = GYE->onChange = bind(&TForm1::GDEEnter);
+    onShow = bind(&TForm1::FormShow);
+    onKeyDown = [this](QObject* sender, uint16_t& key, Qt::KeyboardModifiers shift) {
+        FormKeyDown(sender, key, shift);
+    };
+    onSysCommand = [this](forms::SysCommandMessage& message) { WMSysCommand(message); };
+    layoutLoaded();
+    FormCreate(this);
+}
+
+void TForm1::FormCreate(QObject*) {
+    forms::application::setHintHidePause(kHintHidePause);
+    const std::string body = resources::SOffsetHintFormat;
+    const std::string withNote = body + "\r\n" + resources::SMiladiOnlyNote;
+    AYE->setToolTip(QString::fromStdString(Format(withNote, {resources::SYearsUnit})));
+    AME->setToolTip(QString::fromStdString(Format(withNote, {resources::SMonthsUnit})));
+    ADE->setToolTip(QString::fromStdString(Format(body, {resources::SDaysUnit})));
+}
+
+void TForm1::FormShow(QObject*) {
+    forms::application::setTitle(windowTitle());
+    TBtn->press();
+}
+
+void TForm1::FormKeyDown(QObject*, uint16_t& Key, Qt::KeyboardModifiers) {
+    if (Key == forms::kKeyF1)
+        forms::showMessageBox({forms::MessageBoxRequest::Kind::Information,
+                               converter::kAboutCaption, converter::kAboutText});
+}
+
+void TForm1::WMSysCommand(forms::SysCommandMessage& Message) {
+    if (Message.CmdType != forms::kContextHelpCommand)
+        return; // the platform's default handling
+    sendKeyDown(Qt::Key_F1);
+    Message.handled = true; // never enter the platform's context-help mode
+}
+
+void TForm1::TBtnClick(QObject*) {
+    CBtn->press();
+    uint16_t year, month, day;
+    datetime::DecodeDate(datetime::Today(), year, month, day);
+    MYE->setText(QString::number(year));
+    MME->setItemIndex(month - 1);
+    MDE->setText(QString::number(day));
+    MBtn->press();
+    SBtn->setDefault(false);
+    MBtn->setDefault(false);
+    GBtn->setDefault(false);
+}
+
+void TForm1::CBtnClick(QObject*) {
+    AYE->Clear();
+    AME->Clear();
+    ADE->Clear();
+}
+
+void TForm1::MDEEnter(QObject*) {
+    SBtn->setDefault(false);
+    GBtn->setDefault(false);
+    MBtn->setDefault(true);
+    MLabel->setBold(true);
+    GLabel->setBold(false);
+    SLabel->setBold(false);
+}
+
+void TForm1::SDEEnter(QObject*) {
+    MBtn->setDefault(false);
+    GBtn->setDefault(false);
+    SBtn->setDefault(true);
+    SLabel->setBold(true);
+    GLabel->setBold(false);
+    MLabel->setBold(false);
+}
+
+void TForm1::GDEEnter(QObject*) {
+    SBtn->setDefault(false);
+    MBtn->setDefault(false);
+    GBtn->setDefault(true);
+    GLabel->setBold(true);
+    MLabel->setBold(false);
+    SLabel->setBold(false);
+}
+
+void TForm1::SpeedButton1Click(QObject*) {
+    setStaysOnTop(SpeedButton1->down());
+}

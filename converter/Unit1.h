@@ -1,0 +1,32 @@
+#pragma once
+// The main window: three calendar rows, the offset row, the result line and the
+// today, clear and stay-on-top buttons.
+
+#include "forms/Form.h"
+#include "ui_Unit1.h"
+
+#include <cstdint>
+
+class TForm1 : public forms::Form, public Ui_TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // Conversion commands, one per calendar row.
+    void MBtnClick(QObject* Sender);
+    void SBtnClick(QObject* Sender);
+    void GBtnClick(QObject* Sender);
+
+    void TBtnClick(QObject* Sender);
+    void CBtnClick(QObject* Sender);
+    void FormCreate(QObject* Sender);
+    void FormKeyDown(QObject* Sender, uint16_t& Key, Qt::KeyboardModifiers Shift);
+    void FormShow(QObject* Sender);
+    // Row activation: the row's label bold and its convert button the default one.
+    void MDEEnter(QObject* Sender);
+    void SDEEnter(QObject* Sender);
+    void GDEEnter(QObject* Sender);
+    void WMSysCommand(forms::SysCommandMessage& Message);
+    void SpeedButton1Click(QObject* Sender);
+};

@@ -1,0 +1,20 @@
+#include "WeekdayNames.h"
+
+namespace converter {
+
+const char* const WeekdayNames[8] = {
+    "",
+    "يک شنبه",
+    "دو شنبه",
+    "سه شنبه",
+    "چهار شنبه",
+    "پنج شنبه",
+    "جمعه",
+    "شنبه",
+};
+
+const char* weekdayName(int weekday) {
+    return weekday >= 1 && weekday <= 7 ? WeekdayNames[weekday] : "";
+}
+
+} // namespace converter

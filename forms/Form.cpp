@@ -1,0 +1,160 @@
+#include "Form.h"
+
+#include "Button.h"
+#include "Label.h"
+#include "VirtualKey.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWindow>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace forms {
+
+namespace {
+// Rounds like the platform's MulDiv: value * numerator / denominator, to nearest.
+int mulDiv(int value, int numerator, int denominator) {
+    const int64_t product = int64_t(value) * numerator;
+    const int64_t half = denominator / 2;
+    return int((product >= 0 ? product + half : product - half) / denominator);
+}
+
+QRect scaled(const QRect& r, int numerator, int denominator) {
+    return QRect(mulDiv(r.x(), numerator, denominator), mulDiv(r.y(), numerator, denominator),
+                 mulDiv(r.width(), numerator, denominator),
+                 mulDiv(r.height(), numerator, denominator));
+}
+} // namespace
+
+Form::Form(QWidget* parent) : QWidget(parent) {
+    // A dialog frame: title, system menu and close; no resizing, minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    qApp->installEventFilter(this);
+}
+
+void Form::layoutLoaded() {
+    if (contextHelpButton_)
+        setWindowFlag(Qt::WindowContextHelpButtonHint, true);
+    scaleToScreen();
+    move(storedPosition_);
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (w->parentWidget() == this && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus();
+            break;
+        }
+}
+
+// The font height follows the screen's resolution; the geometry then follows the ratio
+// of the resulting text height to the design text height.
+void Form::scaleToScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : designDpi_;
+    QFont scaledFont = font();
+    scaledFont.setPixelSize(qMax(1, mulDiv(fontPixelHeight_, dpi, designDpi_)));
+    setFont(scaledFont);
+    const int textHeight = QFontMetrics(scaledFont).height();
+    const int designHeight = designTextHeight_ > 0 ? designTextHeight_ : textHeight;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->setGeometry(scaled(child->geometry(), textHeight, designHeight));
+    for (Label* label : findChildren<Label*>(Qt::FindDirectChildrenOnly))
+        label->fitToCaption();
+    setFixedSize(scaled(QRect(QPoint(), size()), textHeight, designHeight).size());
+}
+
+Button* Form::defaultButton() const {
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (auto* button = qobject_cast<Button*>(w); button && button->window() == this &&
+                                                     button->isDefault())
+            return button;
+    return nullptr;
+}
+
+void Form::setStaysOnTop(bool on) {
+#ifdef Q_OS_WIN
+    SetWindowPos(reinterpret_cast<HWND>(winId()), on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0,
+                 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+#else
+    // Changing the flag on the QWindow restacks in place; QWidget::setWindowFlag
+    // would hide and re-create the window.
+    if (QWindow* handle = windowHandle())
+        handle->setFlag(Qt::WindowStaysOnTopHint, on);
+    else
+        setWindowFlag(Qt::WindowStaysOnTopHint, on);
+#endif
+}
+
+bool Form::staysOnTop() const {
+    if (const QWindow* handle = windowHandle())
+        return handle->flags().testFlag(Qt::WindowStaysOnTopHint);
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void Form::sendKeyDown(int qtKey) {
+    QKeyEvent keyDown(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    QCoreApplication::sendEvent(focusWidget() ? focusWidget() : this, &keyDown);
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && onShow)
+        dispatch([this] { onShow(this); });
+}
+
+// Key preview: every key press meant for this window reaches the key-down handler
+// before the focused control does.
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto* target = static_cast<QWidget*>(watched);
+    // Only the first delivery, to the focused control; not the copies a parent
+    // receives when a control passes a key on.
+    if (target->window() != this || target != (focusWidget() ? focusWidget() : this))
+        return false;
+    return previewKey(static_cast<QKeyEvent*>(event));
+}
+
+bool Form::previewKey(QKeyEvent* event) {
+    uint16_t key = virtualKeyCode(event->key());
+    if (onKeyDown) {
+        QObject* sender = this;
+        dispatch([&] { onKeyDown(sender, key, event->modifiers()); });
+        if (key == 0) // the handler took the key
+            return true;
+    }
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    if (key == kKeyReturn && held == Qt::NoModifier)
+        return pressForEnter();
+    // No cancel button: Escape presses nothing and closes nothing.
+    return event->key() == Qt::Key_Escape;
+}
+
+// Enter presses the focused push button, else the default one, else nothing.
+bool Form::pressForEnter() {
+    Button* target = qobject_cast<Button*>(focusWidget());
+    if (!target)
+        target = defaultButton();
+    if (target)
+        dispatch([target] { target->press(); });
+    return true;
+}
+
+#ifdef Q_OS_WIN
+bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    const MSG* msg = static_cast<const MSG*>(message);
+    if (eventType != "windows_generic_MSG" || msg->message != WM_SYSCOMMAND || !onSysCommand)
+        return QWidget::nativeEvent(eventType, message, result);
+    SysCommandMessage command{uint32_t(msg->wParam)};
+    dispatch([&] { onSysCommand(command); });
+    if (!command.handled)
+        return QWidget::nativeEvent(eventType, message, result);
+    *result = 0;
+    return true;
+}
+#endif
+
+} // namespace forms

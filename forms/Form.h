@@ -1,0 +1,94 @@
+#pragma once
+// The base of the program's windows: a fixed dialog frame laid out from a stored
+// layout, scaled to the screen; key preview; the Enter rule of the push buttons;
+// the creation, showing and key-down events; and the topmost band.
+
+#include "Event.h"
+
+#include <QPoint>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace forms {
+
+class Button;
+
+// Key code and modifier keys as the window's key-down handler sees them.
+using KeyEvent = std::function<void(QObject* sender, uint16_t& key, Qt::KeyboardModifiers shift)>;
+
+constexpr uint16_t kKeyF1 = 112;
+constexpr uint16_t kKeyReturn = 13;
+
+// A system command of the title bar or system menu, by its 32-bit command code.
+struct SysCommandMessage {
+    uint32_t CmdType;
+    bool handled = false; // false: the platform's default handling follows
+};
+using SysCommandEvent = std::function<void(SysCommandMessage& message)>;
+// The command that the title bar's question-mark button sends.
+constexpr uint32_t kContextHelpCommand = 0xF180;
+
+class Form : public QWidget {
+    Q_OBJECT
+    // The stored layout: font height and geometry at the design resolution.
+    Q_PROPERTY(int designDpi READ designDpi WRITE setDesignDpi)
+    Q_PROPERTY(int designTextHeight READ designTextHeight WRITE setDesignTextHeight)
+    Q_PROPERTY(int fontPixelHeight READ fontPixelHeight WRITE setFontPixelHeight)
+    Q_PROPERTY(QPoint storedPosition READ storedPosition WRITE setStoredPosition)
+    Q_PROPERTY(bool contextHelpButton READ contextHelpButton WRITE setContextHelpButton)
+
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    NotifyEvent onShow;
+    KeyEvent onKeyDown;
+    // System commands, on platforms whose windows send them.
+    SysCommandEvent onSysCommand;
+
+    int designDpi() const { return designDpi_; }
+    void setDesignDpi(int dpi) { designDpi_ = dpi; }
+    int designTextHeight() const { return designTextHeight_; }
+    void setDesignTextHeight(int height) { designTextHeight_ = height; }
+    int fontPixelHeight() const { return fontPixelHeight_; }
+    void setFontPixelHeight(int height) { fontPixelHeight_ = height; }
+    QPoint storedPosition() const { return storedPosition_; }
+    void setStoredPosition(QPoint position) { storedPosition_ = position; }
+    bool contextHelpButton() const { return contextHelpButton_; }
+    void setContextHelpButton(bool on) { contextHelpButton_ = on; }
+
+    // The button that Enter presses when no push button has the focus, or nullptr.
+    Button* defaultButton() const;
+
+    // Moves the window into or out of the topmost band without moving, resizing
+    // or activating it.
+    void setStaysOnTop(bool on);
+    bool staysOnTop() const;
+
+    // Sends the window a key-down, synchronously, as the platform would.
+    void sendKeyDown(int qtKey);
+
+protected:
+    // Call once the stored layout is loaded: scales it to the screen's resolution,
+    // fixes the frame and puts the focus on the first control of the tab order.
+    void layoutLoaded();
+
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+#ifdef Q_OS_WIN
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+#endif
+
+private:
+    void scaleToScreen();
+    bool previewKey(QKeyEvent* event);
+    bool pressForEnter();
+
+    int designDpi_ = 96;
+    int designTextHeight_ = 0;
+    int fontPixelHeight_ = 0;
+    QPoint storedPosition_;
+    bool contextHelpButton_ = false;
+};
+
+} // namespace forms

@@ -1,0 +1,36 @@
+#pragma once
+// A label whose caption keeps the exact text the program wrote (CR LF included).
+// A self-sizing label fits its caption and keeps its right edge, so in a
+// right-to-left window it grows to the left.
+
+#include <QLabel>
+
+namespace forms {
+
+class Label : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+
+    // Bold means exactly bold; regular means no style.
+    bool isBold() const { return font().bold(); }
+    void setBold(bool on);
+
+    // Fits the caption when self-sizing; call after the font or geometry changed.
+    void fitToCaption();
+
+private:
+    QString caption_;
+    bool autoSize_ = true;
+};
+
+} // namespace forms

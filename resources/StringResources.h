@@ -1,0 +1,14 @@
+#pragma once
+// The program's string resources: the texts from which the hints of the offset
+// fields are built.
+
+namespace resources {
+
+extern const char* const SYearsUnit;
+extern const char* const SMonthsUnit;
+extern const char* const SDaysUnit;
+// Two lines joined by CR LF; %s takes a unit word.
+extern const char* const SOffsetHintFormat;
+extern const char* const SMiladiOnlyNote;
+
+} // namespace resources
