@@ -2,6 +2,7 @@
 
 #include "calendar/GhamariCalendar.h"
 #include "converter/Unit1.h"
+#include "daysbetween/Unit2.h"
 
 #include <QApplication>
 #include <QFont>
@@ -11,7 +12,22 @@ namespace app {
 
 struct Windows {
     TForm1 Form1;
+    TDaysBetweenF DaysBetweenF; // created hidden, right after the main window
 };
+
+namespace {
+// Shows the days-between dialog beside the main window, modeless.
+void showDaysBetween(Windows& windows) {
+    TDaysBetweenF& dialog = windows.DaysBetweenF;
+    if (!dialog.isVisible()) {
+        const QRect main = windows.Form1.frameGeometry();
+        dialog.move(main.right() + 8, main.top());
+    }
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+} // namespace
 
 void WindowsDeleter::operator()(Windows* windows) const {
     delete windows;
@@ -29,6 +45,10 @@ void initialiseApplication(QApplication& application) {
 
 WindowsPtr createAndShowWindows() {
     WindowsPtr windows(new Windows);
+    // Closing the main window ends the program, also while the dialog is open.
+    windows->DaysBetweenF.setAttribute(Qt::WA_QuitOnClose, false);
+    windows->Form1.addKeyCommand(QKeySequence(Qt::CTRL | Qt::Key_D),
+                                 [w = windows.get()] { showDaysBetween(*w); });
     windows->Form1.show();
     return windows;
 }

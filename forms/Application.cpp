@@ -27,7 +27,7 @@ QString hintHtml(const QWidget* widget) {
     QStringList escaped;
     for (const QString& line : lines)
         escaped << line.toHtmlEscaped();
-    return QStringLiteral("<p dir=\"%1\" style=\"white-space:pre\">%2</p>")
+    return QStringLiteral("<p dir=\"%1\" style=\"white-space:nowrap\">%2</p>")
         .arg(rtl ? QStringLiteral("rtl") : QStringLiteral("ltr"), escaped.join(QStringLiteral("<br>")));
 }
 

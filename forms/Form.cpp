@@ -118,7 +118,17 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     return previewKey(static_cast<QKeyEvent*>(event));
 }
 
+void Form::addKeyCommand(const QKeySequence& keys, std::function<void()> command) {
+    keyCommands_.emplace_back(keys[0], std::move(command));
+}
+
 bool Form::previewKey(QKeyEvent* event) {
+    const QKeyCombination pressed(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
+    for (const auto& [keys, command] : keyCommands_)
+        if (keys == pressed) {
+            dispatch(command);
+            return true;
+        }
     uint16_t key = virtualKeyCode(event->key());
     if (onKeyDown) {
         QObject* sender = this;

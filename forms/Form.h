@@ -5,10 +5,13 @@
 
 #include "Event.h"
 
+#include <QKeySequence>
 #include <QPoint>
 #include <QWidget>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace forms {
 
@@ -68,6 +71,10 @@ public:
     // Sends the window a key-down, synchronously, as the platform would.
     void sendKeyDown(int qtKey);
 
+    // Runs `command` when `keys` is pressed anywhere in the window, before the
+    // key-down handler and the focused control see it.
+    void addKeyCommand(const QKeySequence& keys, std::function<void()> command);
+
 protected:
     // Call once the stored layout is loaded: scales it to the screen's resolution,
     // fixes the frame and puts the focus on the first control of the tab order.
@@ -89,6 +96,7 @@ private:
     int fontPixelHeight_ = 0;
     QPoint storedPosition_;
     bool contextHelpButton_ = false;
+    std::vector<std::pair<QKeyCombination, std::function<void()>>> keyCommands_;
 };
 
 } // namespace forms

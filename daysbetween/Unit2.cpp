@@ -1,0 +1,58 @@
+#include "Unit2.h"
+
+#include "DayCountHijri.h"
+#include "DialogWeekdayNames.h"
+#include "TableShamsi.h"
+
+#include "datetime/DateTime.h"
+
+using namespace datetime;
+
+namespace {
+enum CalendarItem { kShamsi = 0, kGhamari = 1 }; // any other item: Miladi as typed
+
+// Low 16 bits of the typed number: a negative entry becomes its two's complement.
+uint16_t fieldValue(const forms::Edit* field) {
+    return uint16_t(StrToIntDef(field->text().toStdString(), 0));
+}
+
+// Converts a complete date of the chosen calendar and shows its weekday; returns
+// the date value, or 0 (no date) when the result is no valid Gregorian date.
+TDateTime evaluateDate(int calendarItem, uint16_t year, uint16_t month, uint16_t day,
+                       forms::Label* weekdayLabel) {
+    if (calendarItem == kShamsi)
+        daysbetween::ShamsiToMiladiByTable(year, month, day);
+    else if (calendarItem == kGhamari)
+        daysbetween::GhamariToMiladiByDayCount(year, month, day);
+    TDateTime date;
+    if (!TryEncodeDate(year, month, day, date)) {
+        weekdayLabel->setCaption(QString());
+        return 0;
+    }
+    weekdayLabel->setCaption(QString::fromUtf8(daysbetween::DialogWeekdayNames[DayOfWeek(date)]));
+    return date;
+}
+} // namespace
+
+TDaysBetweenF::TDaysBetweenF(QWidget* parent) : forms::Form(parent) {
+    setupUi(this);
+    const auto change = [this](QObject* sender) { d1eChange(sender); };
+    for (forms::Edit* field : {d1e, m1e, y1e, d2e, m2e, y2e})
+        field->onChange = change;
+    dt1cb->onChange = dt2cb->onChange = change;
+    layoutLoaded();
+}
+
+void TDaysBetweenF::d1eChange(QObject*) {
+    const uint16_t day1 = fieldValue(d1e), month1 = fieldValue(m1e), year1 = fieldValue(y1e);
+    const uint16_t day2 = fieldValue(d2e), month2 = fieldValue(m2e), year2 = fieldValue(y2e);
+    // 0 stands for no date, 1899-12-30 included.
+    TDateTime date1 = 0;
+    TDateTime date2 = 0;
+    if (day1 != 0 && month1 != 0 && year1 != 0)
+        date1 = evaluateDate(dt1cb->itemIndex(), year1, month1, day1, T1L);
+    if (day2 != 0 && month2 != 0 && year2 != 0)
+        date2 = evaluateDate(dt2cb->itemIndex(), year2, month2, day2, T2L);
+    if (date1 != 0 && date2 != 0)
+        RL->setCaption(QString::fromStdString(IntToStr(DaysBetween(date1, date2))));
+}
