@@ -1,0 +1,122 @@
+#include "forms/Application.h"
+#include "forms/Button.h"
+#include "forms/ComboBox.h"
+#include "forms/Edit.h"
+#include "forms/Form.h"
+
+#include "support/QStringPrinter.h"
+#include "support/RecordedMessageBoxes.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+TEST(Edit, NotifiesByTheRules) {
+    forms::Edit edit;
+    int notified = 0;
+    edit.onChange = [&](QObject*) { ++notified; };
+    struct Step { const char* what; std::function<void()> action; int notifications; QString text; };
+    const Step steps[] = {
+        {"setting a new text", [&] { edit.setText("12"); }, 1, "12"},
+        {"setting the same text", [&] { edit.setText("12"); }, 0, "12"},
+        {"the clear operation", [&] { edit.Clear(); }, 1, ""},
+        {"the clear operation on an empty field", [&] { edit.Clear(); }, 1, ""},
+        {"setting empty text on an empty field", [&] { edit.setText(""); }, 0, ""},
+        {"typing", [&] { QTest::keyClicks(&edit, "ab"); }, 2, "ab"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        notified = 0;
+        s.action();
+        EXPECT_EQ(notified, s.notifications);
+        EXPECT_EQ(edit.text(), s.text);
+    }
+}
+
+TEST(Edit, TheLimitBindsTheUserOnly) {
+    forms::Edit edit;
+    edit.setUserMaxLength(2);
+    int notified = 0;
+    edit.onChange = [&](QObject*) { ++notified; };
+    QTest::keyClicks(&edit, "123");
+    EXPECT_EQ(edit.text(), "12");
+    EXPECT_EQ(notified, 2);
+
+    QGuiApplication::clipboard()->setText("789");
+    edit.clear();
+    edit.paste();
+    EXPECT_EQ(edit.text(), "78"); // a paste is cut to fit
+
+    edit.setText("10000");
+    EXPECT_EQ(edit.text(), "10000"); // text from code is not cut
+    notified = 0;
+    edit.end(false);
+    QTest::keyClicks(&edit, "5");
+    edit.home(false);
+    QTest::keyClicks(&edit, "5");
+    EXPECT_EQ(edit.text(), "10000");
+    EXPECT_EQ(notified, 0);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    EXPECT_EQ(edit.text(), "000");
+    EXPECT_EQ(notified, 2);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QTest::keyClicks(&edit, "9");
+    EXPECT_EQ(edit.text(), "00"); // within the limit again, and full
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QTest::keyClicks(&edit, "9");
+    EXPECT_EQ(edit.text(), "90");
+}
+
+TEST(ComboBox, OnlyTheUsersPickNotifies) {
+    forms::ComboBox list;
+    list.addItems({"a", "b", "c"});
+    int notified = 0;
+    list.onChange = [&](QObject*) { ++notified; };
+    list.setItemIndex(1);
+    list.setItemIndex(-1);
+    EXPECT_EQ(list.itemIndex(), -1);
+    EXPECT_EQ(notified, 0);
+    list.setItemIndex(0);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.itemIndex(), 1);
+    EXPECT_EQ(notified, 1);
+}
+
+TEST(ErrorReport, AddsAFullStopUnlessTheMessageEndsInOne) {
+    struct Case { const char* message; const char* shown; };
+    const Case cases[] = {
+        {"Invalid argument to date encode", "Invalid argument to date encode."},
+        {"", ""},
+        {"Done.", "Done."},
+        {"Really!", "Really!"}, // '!' sorts before '.'
+        {"Count -", "Count -"},
+        {"Path /", "Path /."},   // '/' sorts after '.'
+        {"Odd 9", "Odd 9."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(forms::application::errorReportText(c.message), c.shown) << c.message;
+}
+
+// An error in a handler called from code ends its caller too; the report comes once,
+// where the event entered the program.
+TEST(ErrorReport, OneReportForNestedHandlers) {
+    RecordedMessageBoxes boxes;
+    forms::application::setTitle("Title");
+    forms::Button outer, inner;
+    bool callerWentOn = false;
+    inner.onClick = [](QObject*) { throw std::runtime_error("Inner failed"); };
+    outer.onClick = [&](QObject*) {
+        inner.press();
+        callerWentOn = true;
+    };
+    QTest::mouseClick(&outer, Qt::LeftButton);
+    EXPECT_FALSE(callerWentOn);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, forms::MessageBoxRequest::Kind::Error);
+    EXPECT_EQ(boxes.shown[0].caption, "Title");
+    EXPECT_EQ(boxes.shown[0].text, "Inner failed.");
+}
