@@ -46,8 +46,11 @@ void Edit::updateToolkitLimit() {
     const bool fits = userMaxLength_ > 0 && QLineEdit::text().size() <= userMaxLength_;
     const int limit = fits ? userMaxLength_ : kToolkitMaxLength;
     if (QLineEdit::maxLength() != limit) {
+        // Changing the toolkit's limit re-sets the text and would move the cursor.
+        const int cursor = cursorPosition();
         const QSignalBlocker quiet(this);
         QLineEdit::setMaxLength(limit);
+        setCursorPosition(cursor);
     }
 }
 
