@@ -24,92 +24,108 @@ using LeapSet = std::array<int, 11>;
 constexpr LeapSet kLeapSetA = {2, 5, 7, 10, 13, 15, 18, 21, 24, 26, 29};
 constexpr LeapSet kLeapSetB = {2, 5, 7, 10, 13, 16, 18, 21, 24, 26, 29};
 
-constexpr bool contains(const LeapSet& set, int k) {
+// Bit k set: remainder k is a leap position of the set.
+constexpr uint32_t leapMask(const LeapSet& set) {
+    uint32_t mask = 0;
     for (int p : set)
-        if (p == k)
-            return true;
-    return false;
+        mask |= uint32_t(1) << p;
+    return mask;
 }
+constexpr uint32_t kLeapMaskA = leapMask(kLeapSetA);
+constexpr uint32_t kLeapMaskB = leapMask(kLeapSetB);
 
-using CycleTable = std::array<uint16_t, kCycleYears + 1>;
-// Days of the cycle before the year at position k + 1: entry 30 is the whole cycle.
-constexpr CycleTable daysBeforePositions(const LeapSet& set) {
-    CycleTable days{};
-    for (int k = 1; k <= kCycleYears; ++k)
-        days[k] = uint16_t(days[k - 1] + (contains(set, k) ? 355 : 354));
-    return days;
+// Both sets spread their eleven leap years evenly over the cycle, so the days before
+// the (k + 1)th year since 1/1/1 have a closed form, floor((10631k + e) / 30), with
+// e = 15 for set A and 14 for set B. Its inverse gives the year of a day.
+constexpr uint32_t kSpreadA = 15;
+constexpr uint32_t kSpreadB = 14;
+
+constexpr uint32_t daysBeforeYearIndex(uint32_t k, uint32_t spread) {
+    return (uint32_t(kCycleDays) * k + spread) / kCycleYears;
 }
-constexpr CycleTable kDaysBeforePositionA = daysBeforePositions(kLeapSetA);
-constexpr CycleTable kDaysBeforePositionB = daysBeforePositions(kLeapSetB);
-static_assert(kDaysBeforePositionA[kCycleYears] == kCycleDays);
-static_assert(kDaysBeforePositionB[kCycleYears] == kCycleDays);
+// For the days of years 1..65535, where 30n stays within 32 bits.
+constexpr uint32_t yearIndexOfDay(uint32_t n, uint32_t spread) {
+    return (kCycleYears * n + kCycleYears - 1 - spread) / kCycleDays;
+}
+// Days from 1/1/1 to the first day of year 65536, the first that does not fit 16 bits.
+constexpr uint32_t daysOf16BitYears(uint32_t spread) {
+    return daysBeforeYearIndex(UINT16_MAX, spread);
+}
+static_assert(uint64_t(kCycleYears) * daysOf16BitYears(kSpreadA) < UINT32_MAX);
+constexpr bool closedFormMatches(uint32_t mask, uint32_t spread) {
+    uint32_t days = 0;
+    for (uint32_t k = 1; k <= 2 * kCycleYears; ++k) {
+        days += (mask >> (k % kCycleYears)) & 1 ? 355 : 354;
+        if (daysBeforeYearIndex(k, spread) != days || yearIndexOfDay(days, spread) != k ||
+            yearIndexOfDay(days - 1, spread) != k - 1)
+            return false;
+    }
+    return true;
+}
+static_assert(closedFormMatches(kLeapMaskA, kSpreadA));
+static_assert(closedFormMatches(kLeapMaskB, kSpreadB));
 
 bool schemeIsA() {
     return GhamariLeapScheme == 1;
-}
-
-const CycleTable& daysBeforePosition() {
-    return schemeIsA() ? kDaysBeforePositionA : kDaysBeforePositionB;
 }
 
 // Months alternate 30 and 29 days, starting with 30.
 constexpr int daysBeforeMonth(int month) {
     return 29 * (month - 1) + month / 2;
 }
+
+// Writes the date of a day number and returns true, or returns false for a day before
+// 1/1/1 or after the last day of year 65535, under the settings as they stand.
+inline bool decodeDayNumber(int32_t dayNumber, uint16_t& year, uint16_t& month, uint16_t& day) {
+    // int64: the adjustment may push a saturated day number past int32.
+    const int64_t adjusted = int64_t(dayNumber) + GhamariAdjustment;
+    if (adjusted < kEpochDayNumber)
+        return false;
+    const int64_t n = adjusted - kEpochDayNumber; // days since 1/1/1
+    const uint32_t spread = schemeIsA() ? kSpreadA : kSpreadB;
+    if (n >= daysOf16BitYears(spread)) // the year no longer fits its 16 bits
+        return false;
+    const uint32_t yearIndex = yearIndexOfDay(uint32_t(n), spread);
+    const int dayOfYear = int(uint32_t(n) - daysBeforeYearIndex(yearIndex, spread)); // [0, 355)
+    // Two months make 59 days; day 355 of a leap year is 30 Dhu al-Hijja, not month 13.
+    const int m = dayOfYear < 354 ? 2 * dayOfYear / 59 + 1 : 12;
+    year = uint16_t(yearIndex + 1);
+    month = uint16_t(m);
+    day = uint16_t(dayOfYear - daysBeforeMonth(m) + 1);
+    return true;
+}
 } // namespace
 
 bool IsGhamariLeapYear(uint16_t year) {
-    return contains(schemeIsA() ? kLeapSetA : kLeapSetB, year % kCycleYears);
+    return ((schemeIsA() ? kLeapMaskA : kLeapMaskB) >> (year % kCycleYears)) & 1;
 }
 
 bool EncodeGhamariDate(uint16_t year, uint16_t month, uint16_t day, TDateTime& date) {
-    const bool leap = IsGhamariLeapYear(year);
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
-        day > GhamariMonthDays[leap][month - 1])
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
         return false;
-    const int32_t cycles = (year - 1) / kCycleYears; // [0, 333]
-    const int32_t position = (year - 1) % kCycleYears;
-    const int32_t dayOfCycle = daysBeforePosition()[position] + daysBeforeMonth(month) + day;
-    date = TDateTime(kCycleDays * cycles + dayOfCycle - 1 + kEpochSerial - GhamariAdjustment);
+    // Only the twelfth month depends on the leap year; skip the test for the others.
+    if (day > GhamariMonthDays[month == 12 && IsGhamariLeapYear(year)][month - 1])
+        return false;
+    const uint32_t spread = schemeIsA() ? kSpreadA : kSpreadB;
+    const int32_t dayOfEra =
+        int32_t(daysBeforeYearIndex(year - 1u, spread)) + daysBeforeMonth(month) + day - 1;
+    date = TDateTime(dayOfEra + kEpochSerial - GhamariAdjustment); // below 3.6 million days
     return true;
 }
 
 void DecodeGhamariDate(TDateTime date, uint16_t& year, uint16_t& month, uint16_t& day,
                        uint16_t& weekday) {
-    const int32_t dayNumber = datetime::DateTimeToTimeStamp(date).Date;
-    // int64: the adjustment may push a saturated day number past int32.
-    const int64_t adjusted = int64_t(dayNumber) + GhamariAdjustment;
-    if (adjusted < kEpochDayNumber) {
+    const int32_t dayNumber = datetime::DayNumberOf(date);
+    // The adjustment moves the date, never the weekday.
+    if (decodeDayNumber(dayNumber, year, month, day))
+        weekday = uint16_t(dayNumber % 7 + 1);
+    else
         year = month = day = weekday = 0;
-        return;
-    }
-    const uint32_t n = uint32_t(adjusted - kEpochDayNumber); // days since 1/1/1
-    const uint32_t cycles = n / kCycleDays;
-    const int32_t dayOfCycle = int32_t(n % kCycleDays); // [0, 10631)
-    const CycleTable& before = daysBeforePosition();
-    // Every year has at least 354 days, so this overshoots by one year at most.
-    int position = dayOfCycle / 354;
-    if (before[position] > dayOfCycle)
-        --position;
-    const uint32_t fullYear = kCycleYears * cycles + uint32_t(position) + 1;
-    if (fullYear > UINT16_MAX) { // the year no longer fits its 16 bits
-        year = month = day = weekday = 0;
-        return;
-    }
-    const int dayOfYear = dayOfCycle - before[position]; // [0, 355)
-    // A 59-day pair of months per step; day 355 of a leap year is 30 Dhu al-Hijja.
-    const int pair = dayOfYear / 59;
-    const int dayOfPair = dayOfYear % 59;
-    const int m = pair == 6 ? 12 : 2 * pair + (dayOfPair < 30 ? 1 : 2);
-    year = uint16_t(fullYear);
-    month = uint16_t(m);
-    day = uint16_t(dayOfYear - daysBeforeMonth(m) + 1);
-    weekday = uint16_t(dayNumber % 7 + 1);
 }
 
 void DecodeGhamariDate(TDateTime date, uint16_t& year, uint16_t& month, uint16_t& day) {
-    uint16_t weekday;
-    DecodeGhamariDate(date, year, month, day, weekday);
+    if (!decodeDayNumber(datetime::DayNumberOf(date), year, month, day))
+        year = month = day = 0;
 }
 
 } // namespace calendar

@@ -18,74 +18,88 @@ constexpr int32_t kEpochSerial = kEpochDayNumber - datetime::kDayNumberOfSerialZ
 // Remainders of year mod 33 that mark a leap year.
 constexpr std::array<int, 8> kLeapPositions = {1, 5, 9, 13, 17, 22, 26, 30};
 
-constexpr bool isLeapPosition(int k) {
+// Bit k set: remainder k is a leap position.
+constexpr uint64_t kLeapMask = [] {
+    uint64_t mask = 0;
     for (int p : kLeapPositions)
-        if (p == k)
-            return true;
-    return false;
-}
-
-// Days of the cycle before the year at position k + 1: entry 33 is the whole cycle.
-constexpr std::array<uint16_t, kCycleYears + 1> kDaysBeforePosition = [] {
-    std::array<uint16_t, kCycleYears + 1> days{};
-    for (int k = 1; k <= kCycleYears; ++k)
-        days[k] = uint16_t(days[k - 1] + (isLeapPosition(k) ? 366 : 365));
-    return days;
+        mask |= uint64_t(1) << p;
+    return mask;
 }();
-static_assert(kDaysBeforePosition[kCycleYears] == kCycleDays);
+
+// The leap positions are spread evenly over the cycle, so the days before the
+// (k + 1)th year since 1/1/1 have a closed form: 365k + floor((8k + 29) / 33) leap
+// days, that is floor((12053k + 29) / 33). Its inverse gives the year of a day.
+// For years 1..65535, where 33n stays within 32 bits.
+constexpr uint32_t daysBeforeYearIndex(uint32_t k) {
+    return (uint32_t(kCycleDays) * k + 29) / kCycleYears;
+}
+constexpr uint32_t yearIndexOfDay(uint32_t n) {
+    return (kCycleYears * n + 3) / kCycleDays;
+}
+// Days from 1/1/1 to the first day of year 65536, the first that does not fit 16 bits.
+constexpr uint32_t kDaysOf16BitYears = daysBeforeYearIndex(UINT16_MAX);
+static_assert(uint64_t(kCycleYears) * kDaysOf16BitYears < UINT32_MAX);
+static_assert([] {
+    uint32_t days = 0;
+    for (uint32_t k = 1; k <= 2 * kCycleYears; ++k) {
+        days += (kLeapMask >> (k % kCycleYears)) & 1 ? 366 : 365;
+        if (daysBeforeYearIndex(k) != days || yearIndexOfDay(days) != k ||
+            yearIndexOfDay(days - 1) != k - 1)
+            return false;
+    }
+    return true;
+}());
 
 // Months 1..6 have 31 days, 7..11 30, and Esfand 29 or 30.
 constexpr int daysBeforeMonth(int month) {
     return month <= 7 ? 31 * (month - 1) : 186 + 30 * (month - 7);
 }
+
+// Writes the date of a day number and returns true, or returns false for a day before
+// 1/1/1 or after the last day of year 65535.
+inline bool decodeDayNumber(int32_t dayNumber, uint16_t& year, uint16_t& month, uint16_t& day) {
+    if (dayNumber < kEpochDayNumber)
+        return false;
+    const uint32_t n = uint32_t(dayNumber - kEpochDayNumber); // days since 1/1/1
+    if (n >= kDaysOf16BitYears) // the year no longer fits its 16 bits
+        return false;
+    const uint32_t yearIndex = yearIndexOfDay(n);
+    const int dayOfYear = int(n - daysBeforeYearIndex(yearIndex)); // [0, 366)
+    const int m = dayOfYear < 186 ? dayOfYear / 31 + 1 : (dayOfYear - 186) / 30 + 7;
+    year = uint16_t(yearIndex + 1);
+    month = uint16_t(m);
+    day = uint16_t(dayOfYear - daysBeforeMonth(m) + 1);
+    return true;
+}
 } // namespace
 
 bool IsShamsiLeapYear(uint16_t year) {
-    return isLeapPosition(year % kCycleYears);
+    return (kLeapMask >> (year % kCycleYears)) & 1;
 }
 
 bool EncodeShamsiDate(uint16_t year, uint16_t month, uint16_t day, TDateTime& date) {
-    const bool leap = IsShamsiLeapYear(year);
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
-        day > ShamsiMonthDays[leap][month - 1])
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
         return false;
-    const int32_t cycles = (year - 1) / kCycleYears; // [0, 303]
-    const int32_t position = (year - 1) % kCycleYears;
-    const int32_t dayOfCycle = kDaysBeforePosition[position] + daysBeforeMonth(month) + day;
-    date = TDateTime(kCycleDays * cycles + dayOfCycle - 1 + kEpochSerial);
+    // Only Esfand depends on the leap year; skip the test for the other months.
+    if (day > ShamsiMonthDays[month == 12 && IsShamsiLeapYear(year)][month - 1])
+        return false;
+    const int32_t dayOfEra = int32_t(daysBeforeYearIndex(year - 1u)) + daysBeforeMonth(month) + day - 1;
+    date = TDateTime(dayOfEra + kEpochSerial); // below 3.7 million days
     return true;
 }
 
 void DecodeShamsiDate(TDateTime date, uint16_t& year, uint16_t& month, uint16_t& day,
                       uint16_t& weekday) {
-    const int32_t dayNumber = datetime::DateTimeToTimeStamp(date).Date;
-    if (dayNumber < kEpochDayNumber) {
+    const int32_t dayNumber = datetime::DayNumberOf(date);
+    if (decodeDayNumber(dayNumber, year, month, day))
+        weekday = uint16_t(dayNumber % 7 + 1);
+    else
         year = month = day = weekday = 0;
-        return;
-    }
-    const uint32_t n = uint32_t(dayNumber - kEpochDayNumber); // days since 1/1/1
-    const uint32_t cycles = n / kCycleDays;
-    int32_t dayOfCycle = int32_t(n % kCycleDays); // [0, 12053)
-    // Every year has at least 365 days, so this overshoots by one year at most.
-    int position = dayOfCycle / 365;
-    if (kDaysBeforePosition[position] > dayOfCycle)
-        --position;
-    const uint32_t fullYear = kCycleYears * cycles + uint32_t(position) + 1;
-    if (fullYear > UINT16_MAX) { // the year no longer fits its 16 bits
-        year = month = day = weekday = 0;
-        return;
-    }
-    const int dayOfYear = dayOfCycle - kDaysBeforePosition[position]; // [0, 366)
-    const int m = dayOfYear < 186 ? dayOfYear / 31 + 1 : (dayOfYear - 186) / 30 + 7;
-    year = uint16_t(fullYear);
-    month = uint16_t(m);
-    day = uint16_t(dayOfYear - daysBeforeMonth(m) + 1);
-    weekday = uint16_t(dayNumber % 7 + 1);
 }
 
 void DecodeShamsiDate(TDateTime date, uint16_t& year, uint16_t& month, uint16_t& day) {
-    uint16_t weekday;
-    DecodeShamsiDate(date, year, month, day, weekday);
+    if (!decodeDayNumber(datetime::DayNumberOf(date), year, month, day))
+        year = month = day = 0;
 }
 
 } // namespace calendar

@@ -31,7 +31,19 @@ public:
     EConvertError() : std::runtime_error("Invalid argument to date encode") {}
 };
 
+// Rounds to the nearest millisecond (ties to even).
 TTimeStamp DateTimeToTimeStamp(TDateTime dateTime);
+
+// The day number alone. Whole days, which is every date the program computes,
+// need no rounding; that path stays inline for the calendars' hot loops.
+inline int32_t DayNumberOf(TDateTime dateTime) {
+    if (dateTime >= -2.0e9 && dateTime <= 2.0e9) {
+        const int32_t days = int32_t(dateTime);
+        if (double(days) == dateTime)
+            return days + kDayNumberOfSerialZero;
+    }
+    return DateTimeToTimeStamp(dateTime).Date;
+}
 
 bool IsLeapYear(int64_t year);
 // Throws EConvertError unless 1 <= year <= 9999 and month/day form a real date.

@@ -42,7 +42,7 @@ TDateTime EncodeDate(int64_t year, int64_t month, int64_t day) {
 }
 
 void DecodeDate(TDateTime date, uint16_t& year, uint16_t& month, uint16_t& day) {
-    const int32_t dayNumber = DateTimeToTimeStamp(date).Date;
+    const int32_t dayNumber = DayNumberOf(date);
     if (dayNumber <= 0 || dayNumber > kLastDecodableSerial + kDayNumberOfSerialZero) {
         year = month = day = 0;
         return;
@@ -67,7 +67,7 @@ void DecodeDate(TDateTime date, uint16_t& year, uint16_t& month, uint16_t& day) 
 }
 
 int DayOfWeek(TDateTime date) {
-    return DateTimeToTimeStamp(date).Date % 7 + 1;
+    return DayNumberOf(date) % 7 + 1;
 }
 
 } // namespace datetime
