@@ -1,5 +1,5 @@
-// The yardstick: a plain Qt dialog with as many widgets as the main window, set up
-// directly in code, exiting at its first paint.
+// The yardstick: a plain Qt dialog with as many widgets as the main window and Persian
+// captions of the same script, set up directly in code, exiting at its first paint.
 
 #include "PaintProbe.h"
 
@@ -22,14 +22,16 @@ int main(int argc, char* argv[]) {
         new QLineEdit(&dialog);
         auto* list = new QComboBox(&dialog);
         for (int month = 1; month <= 12; ++month)
-            list->addItem(QString::number(month) + " month");
+            list->addItem(QString::number(month) + QString::fromUtf8(" مهر"));
         new QLineEdit(&dialog);
-        new QPushButton("button", &dialog);
-        new QLabel("label", &dialog);
+        new QPushButton(QString::fromUtf8("تبديل"), &dialog);
+        new QLabel(QString::fromUtf8("شمسى"), &dialog);
     }
-    new QPushButton("today", &dialog);
-    for (int i = 0; i < 6; ++i)
-        new QLabel("heading", &dialog);
+    new QPushButton(QString::fromUtf8("امروز"), &dialog);
+    for (int i = 0; i < 5; ++i)
+        new QLabel(QString::fromUtf8("تاريخ مبدا"), &dialog);
+    auto* notice = new QLabel(QString::fromUtf8("توجه : نتيجه بطور تقريبى محاسبه مى شود لذا براى امورى که احتياج به محاسبه دقيق تاريخ دارد از اين برنامه استفاده نشود."), &dialog);
+    notice->setWordWrap(true);
     new QToolButton(&dialog);
     int y = 0;
     for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -77,21 +77,19 @@ constexpr int daysBeforeMonth(int month) {
 // Writes the date of a day number and returns true, or returns false for a day before
 // 1/1/1 or after the last day of year 65535, under the settings as they stand.
 inline bool decodeDayNumber(int32_t dayNumber, uint16_t& year, uint16_t& month, uint16_t& day) {
-    // int64: the adjustment may push a saturated day number past int32.
-    const int64_t adjusted = int64_t(dayNumber) + GhamariAdjustment;
-    if (adjusted < kEpochDayNumber)
-        return false;
-    const int64_t n = adjusted - kEpochDayNumber; // days since 1/1/1
+    // Days since 1/1/1, in 64 bits as the adjustment may carry a saturated day number
+    // past int32; a day before the era wraps to a huge count and fails the range test.
+    const uint64_t n = uint64_t(int64_t(dayNumber) + GhamariAdjustment - kEpochDayNumber);
     const uint32_t spread = schemeIsA() ? kSpreadA : kSpreadB;
-    if (n >= daysOf16BitYears(spread)) // the year no longer fits its 16 bits
+    if (n >= daysOf16BitYears(spread)) // before the era, or a year beyond 16 bits
         return false;
     const uint32_t yearIndex = yearIndexOfDay(uint32_t(n), spread);
-    const int dayOfYear = int(uint32_t(n) - daysBeforeYearIndex(yearIndex, spread)); // [0, 355)
+    const uint32_t dayOfYear = uint32_t(n) - daysBeforeYearIndex(yearIndex, spread); // [0, 355)
     // Two months make 59 days; day 355 of a leap year is 30 Dhu al-Hijja, not month 13.
-    const int m = dayOfYear < 354 ? 2 * dayOfYear / 59 + 1 : 12;
+    const int m = dayOfYear < 354 ? int(2 * dayOfYear / 59 + 1) : 12;
     year = uint16_t(yearIndex + 1);
     month = uint16_t(m);
-    day = uint16_t(dayOfYear - daysBeforeMonth(m) + 1);
+    day = uint16_t(int(dayOfYear) - daysBeforeMonth(m) + 1);
     return true;
 }
 } // namespace

@@ -58,17 +58,16 @@ constexpr int daysBeforeMonth(int month) {
 // Writes the date of a day number and returns true, or returns false for a day before
 // 1/1/1 or after the last day of year 65535.
 inline bool decodeDayNumber(int32_t dayNumber, uint16_t& year, uint16_t& month, uint16_t& day) {
-    if (dayNumber < kEpochDayNumber)
-        return false;
-    const uint32_t n = uint32_t(dayNumber - kEpochDayNumber); // days since 1/1/1
-    if (n >= kDaysOf16BitYears) // the year no longer fits its 16 bits
+    // Days since 1/1/1; a day before the era wraps to a huge count and fails the range test.
+    const uint32_t n = uint32_t(int64_t(dayNumber) - kEpochDayNumber);
+    if (n >= kDaysOf16BitYears) // before the era, or a year beyond 16 bits
         return false;
     const uint32_t yearIndex = yearIndexOfDay(n);
-    const int dayOfYear = int(n - daysBeforeYearIndex(yearIndex)); // [0, 366)
-    const int m = dayOfYear < 186 ? dayOfYear / 31 + 1 : (dayOfYear - 186) / 30 + 7;
+    const uint32_t dayOfYear = n - daysBeforeYearIndex(yearIndex); // [0, 366)
+    const int m = int(dayOfYear < 186 ? dayOfYear / 31 + 1 : (dayOfYear - 186) / 30 + 7);
     year = uint16_t(yearIndex + 1);
     month = uint16_t(m);
-    day = uint16_t(dayOfYear - daysBeforeMonth(m) + 1);
+    day = uint16_t(int(dayOfYear) - daysBeforeMonth(m) + 1);
     return true;
 }
 } // namespace

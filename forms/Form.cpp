@@ -49,20 +49,25 @@ void Form::layoutLoaded() {
         }
 }
 
-// The font height follows the screen's resolution; the geometry then follows the ratio
-// of the resulting text height to the design text height.
-void Form::scaleToScreen() {
+// The font height follows the screen's resolution (the design resolution is set first).
+void Form::setFontPixelHeight(int height) {
+    fontPixelHeight_ = height;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : designDpi_;
     QFont scaledFont = font();
-    scaledFont.setPixelSize(qMax(1, mulDiv(fontPixelHeight_, dpi, designDpi_)));
+    scaledFont.setPixelSize(qMax(1, mulDiv(height, dpi, designDpi_)));
     setFont(scaledFont);
-    const int textHeight = QFontMetrics(scaledFont).height();
+}
+
+// The geometry follows the ratio of the text height of the scaled font to the design
+// text height.
+void Form::scaleToScreen() {
+    const int textHeight = fontMetrics().height();
     const int designHeight = designTextHeight_ > 0 ? designTextHeight_ : textHeight;
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         child->setGeometry(scaled(child->geometry(), textHeight, designHeight));
     for (Label* label : findChildren<Label*>(Qt::FindDirectChildrenOnly))
-        label->fitToCaption();
+        label->startFitting();
     setFixedSize(scaled(QRect(QPoint(), size()), textHeight, designHeight).size());
 }
 

@@ -54,7 +54,9 @@ public:
     int designTextHeight() const { return designTextHeight_; }
     void setDesignTextHeight(int height) { designTextHeight_ = height; }
     int fontPixelHeight() const { return fontPixelHeight_; }
-    void setFontPixelHeight(int height) { fontPixelHeight_ = height; }
+    // Applies the font height at once, scaled to the screen, so the controls that the
+    // stored layout creates next are measured with their final font.
+    void setFontPixelHeight(int height);
     QPoint storedPosition() const { return storedPosition_; }
     void setStoredPosition(QPoint position) { storedPosition_ = position; }
     bool contextHelpButton() const { return contextHelpButton_; }

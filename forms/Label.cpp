@@ -26,8 +26,13 @@ void Label::setBold(bool on) {
     fitToCaption();
 }
 
+void Label::startFitting() {
+    fitting_ = true;
+    fitToCaption();
+}
+
 void Label::fitToCaption() {
-    if (!autoSize_)
+    if (!autoSize_ || !fitting_)
         return;
     const QSize fit = sizeHint();
     const int right = x() + width();

@@ -25,12 +25,16 @@ public:
     bool isBold() const { return font().bold(); }
     void setBold(bool on);
 
-    // Fits the caption when self-sizing; call after the font or geometry changed.
-    void fitToCaption();
+    // Self-sizing starts once the window's stored layout is in place and scaled, so
+    // the label is measured once, with its final font.
+    void startFitting();
 
 private:
+    void fitToCaption();
+
     QString caption_;
     bool autoSize_ = true;
+    bool fitting_ = false;
 };
 
 } // namespace forms
