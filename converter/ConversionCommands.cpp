@@ -65,6 +65,21 @@ QString resultLine(const QString& calendarName, uint16_t year, uint16_t month, u
         kResultLineFormat,
         {name, year, month, day, converter::weekdayName(weekday), distance}));
 }
+// The Shamsi and Ghamari commands, once their row is a Gregorian date: the year and
+// month offsets are emptied (they serve the Miladi command only), the date moves by the
+// day offset, and the Miladi row shows it. Leaves the moved Gregorian date in
+// year, month, day.
+TDateTime moveHijriDate(TForm1& form, uint16_t& year, uint16_t& month, uint16_t& day,
+                        int32_t& distance) {
+    form.AYE->setText(QString());
+    form.AME->setText(QString());
+    const Offsets offsets = readOffsets(form.AYE, form.AME, form.ADE);
+    TDateTime date = EncodeDate(year, month, day);
+    date = moveDate(date, offsets, distance);
+    DecodeDate(date, year, month, day);
+    writeRow(form.MYE, form.MME, form.MDE, year, month, day);
+    return date;
+}
 } // namespace
 
 void TForm1::MBtnClick(QObject*) {
@@ -90,14 +105,8 @@ void TForm1::SBtnClick(QObject*) {
         return;
     if (!calendar::ShamsiToMiladi(year, month, day, year, month, day))
         return;
-    AYE->setText(QString());
-    AME->setText(QString());
-    const Offsets offsets = readOffsets(AYE, AME, ADE);
-    TDateTime date = EncodeDate(year, month, day);
     int32_t distance;
-    date = moveDate(date, offsets, distance);
-    DecodeDate(date, year, month, day);
-    writeRow(MYE, MME, MDE, year, month, day);
+    const TDateTime date = moveHijriDate(*this, year, month, day, distance);
     calendar::MiladiToGhamari(year, month, day, year, month, day);
     writeRow(GYE, GME, GDE, year, month, day);
     DecodeDate(date, year, month, day);
@@ -112,14 +121,8 @@ void TForm1::GBtnClick(QObject*) {
         return;
     if (!calendar::GhamariToMiladi(year, month, day, year, month, day))
         return;
-    AYE->setText(QString());
-    AME->setText(QString());
-    const Offsets offsets = readOffsets(AYE, AME, ADE);
-    TDateTime date = EncodeDate(year, month, day);
     int32_t distance;
-    date = moveDate(date, offsets, distance);
-    DecodeDate(date, year, month, day);
-    writeRow(MYE, MME, MDE, year, month, day);
+    const TDateTime date = moveHijriDate(*this, year, month, day, distance);
     calendar::MiladiToShamsi(year, month, day, year, month, day);
     writeRow(SYE, SME, SDE, year, month, day);
     calendar::DateToGhamari(date, year, month, day);

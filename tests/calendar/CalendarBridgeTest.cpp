@@ -1,14 +1,13 @@
 #include "calendar/CalendarBridge.h"
 
+#include "support/Triple.h"
+
 #include <gtest/gtest.h>
 
 using namespace calendar;
 using datetime::EConvertError;
 
 namespace {
-struct Triple { uint16_t y, m, d; };
-bool operator==(Triple a, Triple b) { return a.y == b.y && a.m == b.m && a.d == b.d; }
-std::ostream& operator<<(std::ostream& os, Triple t) { return os << t.y << "/" << t.m << "/" << t.d; }
 
 using ToHijri = void (*)(uint16_t, uint16_t, uint16_t, uint16_t&, uint16_t&, uint16_t&);
 using FromHijri = bool (*)(uint16_t, uint16_t, uint16_t, uint16_t&, uint16_t&, uint16_t&);

@@ -2,14 +2,13 @@
 
 #include "calendar/CalendarBridge.h"
 
+#include "support/Triple.h"
+
 #include <gtest/gtest.h>
 
 using namespace daysbetween;
 
 namespace {
-struct Triple { uint16_t y, m, d; };
-bool operator==(Triple a, Triple b) { return a.y == b.y && a.m == b.m && a.d == b.d; }
-std::ostream& operator<<(std::ostream& os, Triple t) { return os << t.y << "-" << t.m << "-" << t.d; }
 
 Triple convert(Triple t) {
     GhamariToMiladiByDayCount(t.y, t.m, t.d);
