@@ -65,6 +65,7 @@ QString resultLine(const QString& calendarName, uint16_t year, uint16_t month, u
         kResultLineFormat,
         {name, year, month, day, converter::weekdayName(weekday), distance}));
 }
+
 // The Shamsi and Ghamari commands, once their row is a Gregorian date: the year and
 // month offsets are emptied (they serve the Miladi command only), the date moves by the
 // day offset, and the Miladi row shows it. Leaves the moved Gregorian date in

@@ -94,6 +94,9 @@ void Form::setStaysOnTop(bool on) {
 }
 
 bool Form::staysOnTop() const {
+#ifdef Q_OS_WIN
+    return GetWindowLongPtr(reinterpret_cast<HWND>(winId()), GWL_EXSTYLE) & WS_EX_TOPMOST;
+#endif
     if (const QWindow* handle = windowHandle())
         return handle->flags().testFlag(Qt::WindowStaysOnTopHint);
     return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
