@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QSignalBlocker>
 #include <QTest>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -142,6 +144,13 @@ TEST_F(MainWindow, OffsetHints) {
     EXPECT_EQ(form->AYE->toolTip(), "تعداد سال هايى که پس از تبديل، \r\nبه نتيجه افزوده يا از آن کم مى شود\r\n* فقط در تبديل ميلادى قابل استفاده است");
     EXPECT_EQ(form->AME->toolTip(), "تعداد ماه هايى که پس از تبديل، \r\nبه نتيجه افزوده يا از آن کم مى شود\r\n* فقط در تبديل ميلادى قابل استفاده است");
     EXPECT_EQ(form->ADE->toolTip(), "تعداد روزهايى که پس از تبديل، \r\nبه نتيجه افزوده يا از آن کم مى شود");
+    // Shown right-to-left, line by line, when the pointer rests on the field.
+    QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), form->AYE->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(form->AYE, &rest);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().startsWith("<p dir=\"rtl\""));
+    EXPECT_EQ(QToolTip::text().count("<br>"), 2);
+    QToolTip::hideText();
     for (QWidget* w : form->findChildren<QWidget*>()) {
         if (w != form->AYE && w != form->AME && w != form->ADE) {
             EXPECT_TRUE(w->toolTip().isEmpty()) << w->objectName().toStdString();
