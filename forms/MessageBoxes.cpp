@@ -2,7 +2,9 @@
 
 #include "DisplayText.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace forms {
 
@@ -18,6 +20,10 @@ void showQtMessageBox(const MessageBoxRequest& request) {
                     displayText(request.text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setLayoutDirection(Qt::LeftToRight); // the boxes read left-to-right
+    // Centred on the screen: an explicit position, which window managers keep.
+    box.adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        box.move(screen->availableGeometry().center() - box.rect().center());
     box.exec();
 }
 } // namespace
