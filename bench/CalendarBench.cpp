@@ -51,7 +51,9 @@ void loopOnly(benchmark::State& state, const std::vector<Ymd>& dates) {
     }
 }
 
-void viaSolvara(benchmark::State& state, const std::vector<Ymd>& dates, Encode encode, Decode decode) {
+// Direct calls, as a program makes them (the library calls below are direct too).
+template <Encode encode, Decode decode>
+void roundTrips(benchmark::State& state, const std::vector<Ymd>& dates) {
     size_t i = 0;
     for (auto _ : state) {
         const Ymd& t = dates[i];
@@ -62,6 +64,13 @@ void viaSolvara(benchmark::State& state, const std::vector<Ymd>& dates, Encode e
         decode(serial, back.y, back.m, back.d);
         benchmark::DoNotOptimize(back);
     }
+}
+
+void viaSolvara(benchmark::State& state, const std::vector<Ymd>& dates, bool shamsi) {
+    if (shamsi)
+        roundTrips<calendar::EncodeShamsiDate, calendar::DecodeShamsiDate>(state, dates);
+    else
+        roundTrips<calendar::EncodeGhamariDate, calendar::DecodeGhamariDate>(state, dates);
 }
 
 void viaIcu(benchmark::State& state, const std::vector<Ymd>& dates, const char* locale) {
@@ -97,10 +106,10 @@ void viaQCalendar(benchmark::State& state, const std::vector<Ymd>& dates, QCalen
 } // namespace
 
 BENCHMARK_CAPTURE(loopOnly, Baseline, shamsiDates());
-BENCHMARK_CAPTURE(viaSolvara, Shamsi, shamsiDates(), calendar::EncodeShamsiDate, calendar::DecodeShamsiDate);
+BENCHMARK_CAPTURE(viaSolvara, Shamsi, shamsiDates(), true);
 BENCHMARK_CAPTURE(viaIcu, Persian, shamsiDates(), "fa_IR@calendar=persian");
 BENCHMARK_CAPTURE(viaQCalendar, Jalali, shamsiDates(), QCalendar::System::Jalali);
-BENCHMARK_CAPTURE(viaSolvara, Ghamari, ghamariDates(), calendar::EncodeGhamariDate, calendar::DecodeGhamariDate);
+BENCHMARK_CAPTURE(viaSolvara, Ghamari, ghamariDates(), false);
 BENCHMARK_CAPTURE(viaIcu, IslamicCivil, ghamariDates(), "ar@calendar=islamic-civil");
 BENCHMARK_CAPTURE(viaQCalendar, IslamicCivil, ghamariDates(), QCalendar::System::IslamicCivil);
 

@@ -77,14 +77,15 @@ constexpr int daysBeforeMonth(int month) {
 // Writes the date of a day number and returns true, or returns false for a day before
 // 1/1/1 or after the last day of year 65535, under the settings as they stand.
 inline bool decodeDayNumber(int32_t dayNumber, uint16_t& year, uint16_t& month, uint16_t& day) {
-    // Days since 1/1/1, in 64 bits as the adjustment may carry a saturated day number
-    // past int32; a day before the era wraps to a huge count and fails the range test.
-    const uint64_t n = uint64_t(int64_t(dayNumber) + GhamariAdjustment - kEpochDayNumber);
+    // Days since 1/1/1, modulo 2^32: a day before the era, or one pushed past int32 by
+    // the adjustment, wraps to a count far above the range and fails the range test.
+    const uint32_t n = uint32_t(dayNumber) + uint32_t(int32_t(GhamariAdjustment)) -
+                       uint32_t(kEpochDayNumber);
     const uint32_t spread = schemeIsA() ? kSpreadA : kSpreadB;
     if (n >= daysOf16BitYears(spread)) // before the era, or a year beyond 16 bits
         return false;
-    const uint32_t yearIndex = yearIndexOfDay(uint32_t(n), spread);
-    const uint32_t dayOfYear = uint32_t(n) - daysBeforeYearIndex(yearIndex, spread); // [0, 355)
+    const uint32_t yearIndex = yearIndexOfDay(n, spread);
+    const uint32_t dayOfYear = n - daysBeforeYearIndex(yearIndex, spread); // [0, 355)
     // Two months make 59 days; day 355 of a leap year is 30 Dhu al-Hijja, not month 13.
     const int m = dayOfYear < 354 ? int(2 * dayOfYear / 59 + 1) : 12;
     year = uint16_t(yearIndex + 1);
