@@ -96,10 +96,11 @@ void Form::setStaysOnTop(bool on) {
 bool Form::staysOnTop() const {
 #ifdef Q_OS_WIN
     return GetWindowLongPtr(reinterpret_cast<HWND>(winId()), GWL_EXSTYLE) & WS_EX_TOPMOST;
-#endif
+#else
     if (const QWindow* handle = windowHandle())
         return handle->flags().testFlag(Qt::WindowStaysOnTopHint);
     return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+#endif
 }
 
 void Form::sendKeyDown(int qtKey) {
@@ -131,7 +132,9 @@ void Form::addKeyCommand(const QKeySequence& keys, std::function<void()> command
 }
 
 bool Form::previewKey(QKeyEvent* event) {
-    const QKeyCombination pressed(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
+    // The keypad is where a key sits, not a modifier the user holds.
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    const QKeyCombination pressed(held, Qt::Key(event->key()));
     for (const auto& [keys, command] : keyCommands_)
         if (keys == pressed) {
             dispatch(command);
@@ -144,7 +147,6 @@ bool Form::previewKey(QKeyEvent* event) {
         if (key == 0) // the handler took the key
             return true;
     }
-    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
     if (key == kKeyReturn && held == Qt::NoModifier)
         return pressForEnter();
     // No cancel button: Escape presses nothing and closes nothing.
