@@ -58,7 +58,8 @@ void TForm1::FormKeyDown(QObject*, uint16_t& Key, Qt::KeyboardModifiers) {
 }
 
 void TForm1::WMSysCommand(forms::SysCommandMessage& Message) {
-    if (Message.CmdType != forms::kContextHelpCommand)
+    // The low four bits of a command code are the system's own.
+    if ((Message.CmdType & 0xFFF0) != forms::kContextHelpCommand)
         return; // the platform's default handling
     sendKeyDown(Qt::Key_F1);
     Message.handled = true; // never enter the platform's context-help mode

@@ -6,10 +6,7 @@
 namespace datetime {
 
 namespace {
-// The time of day a date carries, as a non-negative fraction of a day.
-double timeOfDay(TDateTime date) {
-    return std::fabs(date - std::trunc(date));
-}
+constexpr double kMillisecondsPerDay = 86400000.0;
 
 int daysInMonth(int64_t year, int64_t month) {
     static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -18,6 +15,10 @@ int daysInMonth(int64_t year, int64_t month) {
 } // namespace
 
 TDateTime IncMonth(TDateTime date, int64_t months) {
+    // The day and the time of day both come from the date rounded to the millisecond:
+    // a time that rounds up to midnight belongs to the next day, with no time left.
+    const TTimeStamp stamp = DateTimeToTimeStamp(date);
+    const double timeOfDay = stamp.Time / kMillisecondsPerDay;
     uint16_t y16, m16, d16;
     DecodeDate(date, y16, m16, d16);
     int64_t year = y16 + months / 12;
@@ -33,7 +34,7 @@ TDateTime IncMonth(TDateTime date, int64_t months) {
     if (day > daysInMonth(year, month))
         day = daysInMonth(year, month);
     const TDateTime result = EncodeDate(year, month, day);
-    return result >= 0 ? result + timeOfDay(date) : result - timeOfDay(date);
+    return result >= 0 ? result + timeOfDay : result - timeOfDay;
 }
 
 TDateTime IncYear(TDateTime date, int64_t years) {

@@ -1,19 +1,29 @@
 #include "DateTime.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <ctime>
+#endif
 
 namespace datetime {
 
 namespace {
 TDateTime systemToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
 #ifdef _WIN32
-    localtime_s(&local, &now);
+    // The C runtime's local time follows a TZ variable in its own format and misreads
+    // Unix zone names; the system's local time does not.
+    SYSTEMTIME local;
+    GetLocalTime(&local);
+    return EncodeDate(local.wYear, local.wMonth, local.wDay);
 #else
-    localtime_r(&now, &local);
+    const std::time_t now = std::time(nullptr);
+    std::tm calendarTime{};
+    // Without a usable local zone, universal time is the closest date there is.
+    if (!localtime_r(&now, &calendarTime) && !gmtime_r(&now, &calendarTime))
+        return 0;
+    return EncodeDate(calendarTime.tm_year + 1900, calendarTime.tm_mon + 1, calendarTime.tm_mday);
 #endif
-    return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 TodaySource todaySource = nullptr;

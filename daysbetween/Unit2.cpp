@@ -4,6 +4,7 @@
 #include "DialogWeekdayNames.h"
 #include "TableShamsi.h"
 
+#include "calendar/CalendarBridge.h"
 #include "datetime/DateTime.h"
 
 using namespace datetime;
@@ -16,16 +17,29 @@ uint16_t fieldValue(const forms::Edit* field) {
     return uint16_t(StrToIntDef(field->text().toStdString(), 0));
 }
 
+// The table holds the leap years of 1372 to 1393 only; any other Shamsi year goes
+// through the calendar's own 33-year cycle. False: no such Shamsi date.
+bool shamsiToMiladi(uint16_t& year, uint16_t& month, uint16_t& day) {
+    constexpr uint16_t kFirstTableYear = 1372;
+    constexpr uint16_t kLastTableYear = 1393;
+    if (year >= kFirstTableYear && year <= kLastTableYear) {
+        daysbetween::ShamsiToMiladiByTable(year, month, day);
+        return true;
+    }
+    return calendar::ShamsiToMiladi(year, month, day, year, month, day);
+}
+
 // Converts a complete date of the chosen calendar and shows its weekday; returns
 // the date value, or 0 (no date) when the result is no valid Gregorian date.
 TDateTime evaluateDate(int calendarItem, uint16_t year, uint16_t month, uint16_t day,
                        forms::Label* weekdayLabel) {
+    bool converted = true;
     if (calendarItem == kShamsi)
-        daysbetween::ShamsiToMiladiByTable(year, month, day);
+        converted = shamsiToMiladi(year, month, day);
     else if (calendarItem == kGhamari)
         daysbetween::GhamariToMiladiByDayCount(year, month, day);
     TDateTime date;
-    if (!TryEncodeDate(year, month, day, date)) {
+    if (!converted || !TryEncodeDate(year, month, day, date)) {
         weekdayLabel->setCaption(QString());
         return 0;
     }

@@ -6,7 +6,21 @@ namespace forms {
 
 namespace {
 constexpr int kToolkitMaxLength = 32767;
+
+// A Persian keyboard types the Extended Arabic-Indic digits, some Arabic layouts the
+// Arabic-Indic ones; both are stored as the ASCII digits they stand for, so the
+// number reading sees what the user meant. Each stays one character long.
+QString withAsciiDigits(QString text) {
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u >= u'\u06F0' && u <= u'\u06F9')
+            c = QChar(u'0' + (u - u'\u06F0'));
+        else if (u >= u'\u0660' && u <= u'\u0669')
+            c = QChar(u'0' + (u - u'\u0660'));
+    }
+    return text;
 }
+} // namespace
 
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &Edit::userChangedText);
@@ -54,9 +68,16 @@ void Edit::updateToolkitLimit() {
     }
 }
 
-void Edit::userChangedText(const QString& text) {
+void Edit::userChangedText(const QString& typed) {
     if (settingFromCode_)
         return;
+    const QString text = withAsciiDigits(typed);
+    if (text != typed) {
+        const int cursor = cursorPosition();
+        const QSignalBlocker quiet(this);
+        QLineEdit::setText(text);
+        setCursorPosition(cursor);
+    }
     if (userMaxLength_ > 0 && text.size() > userMaxLength_ && text.size() >= accepted_.size()) {
         const int cursor = cursorPosition() - int(text.size() - accepted_.size());
         const QSignalBlocker quiet(this);

@@ -140,11 +140,14 @@ bool Form::previewKey(QKeyEvent* event) {
             dispatch(command);
             return true;
         }
-    uint16_t key = virtualKeyCode(event->key());
+    const uint16_t pressedKey = virtualKeyCode(event->key());
+    uint16_t key = pressedKey;
     if (onKeyDown) {
         QObject* sender = this;
         dispatch([&] { onKeyDown(sender, key, event->modifiers()); });
-        if (key == 0) // the handler took the key
+        // A handler takes a key by zeroing its code; a key that has no code (minus,
+        // plus, Home, a Persian digit...) always goes on to the focused control.
+        if (pressedKey != 0 && key == 0)
             return true;
     }
     if (key == kKeyReturn && held == Qt::NoModifier)

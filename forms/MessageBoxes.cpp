@@ -2,7 +2,7 @@
 
 #include "DisplayText.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -20,10 +20,16 @@ void showQtMessageBox(const MessageBoxRequest& request) {
                     displayText(request.text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setLayoutDirection(Qt::LeftToRight); // the boxes read left-to-right
-    // Centred on the screen: an explicit position, which window managers keep.
+    // Centred on the screen: an explicit position, which window managers keep. A
+    // position places the frame, whose size is not known before the box is shown; the
+    // active window's frame has the same borders.
     box.adjustSize();
+    QSize frame = box.size();
+    if (const QWidget* active = QApplication::activeWindow())
+        frame += active->frameGeometry().size() - active->geometry().size();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        box.move(screen->availableGeometry().center() - box.rect().center());
+        box.move(screen->availableGeometry().center() -
+                 QPoint(frame.width() / 2, frame.height() / 2));
     box.exec();
 }
 } // namespace

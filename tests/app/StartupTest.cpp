@@ -5,6 +5,7 @@
 #include "daysbetween/Unit2.h"
 
 #include "support/FixedToday.h"
+#include "support/KeyScript.h"
 #include "support/QStringPrinter.h"
 #include "support/RecordedMessageBoxes.h"
 
@@ -38,10 +39,13 @@ TEST(Startup, MainWindowShownDialogHiddenUntilCtrlD) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(form->MYE->text(), "2024");
 
-    form->MDE->setFocus();
-    QTest::keyClick(form->MDE, Qt::Key_D, Qt::ControlModifier);
+    // Ctrl+D from a field that has just taken a minus sign: the sign stays, the
+    // shortcut reaches no field.
+    QApplication::setActiveWindow(form);
+    QTest::mouseClick(form->ADE, Qt::LeftButton);
+    keyscript::type("-{C-D}");
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(form->MDE->text(), "25"); // the shortcut reached no field
+    EXPECT_EQ(form->ADE->text(), "-");
     EXPECT_GT(dialog->x(), form->x());
 
     // Closing the main window ends the message loop although the dialog is open.

@@ -148,9 +148,22 @@ TEST(DateArithmetic, IncMonthFailsOutsideTheYearRangeWithoutWrapping) {
 }
 
 TEST(DateArithmetic, IncMonthCarriesTheTimeOfDay) {
-    EXPECT_EQ(IncMonth(EncodeDate(2024, 1, 10) + 0.25, 1), EncodeDate(2024, 2, 10) + 0.25);
-    // Before 1899-12-30 the fraction still means the time of that day.
-    EXPECT_EQ(IncMonth(EncodeDate(1800, 1, 10) - 0.25, 1), EncodeDate(1800, 2, 10) - 0.25);
+    struct Case { const char* what; TDateTime date; int64_t months; TDateTime moved; };
+    const Case cases[] = {
+        {"a quarter day", EncodeDate(2024, 1, 10) + 0.25, 1, EncodeDate(2024, 2, 10) + 0.25},
+        // Before 1899-12-30 the fraction still means the time of that day.
+        {"a quarter day before serial 0", EncodeDate(1800, 1, 10) - 0.25, 1,
+         EncodeDate(1800, 2, 10) - 0.25},
+        // A time that rounds to midnight belongs to the next day and leaves no time.
+        {"rounds up to midnight", 45000.9999999999, 0, EncodeDate(2023, 3, 16)},
+        {"rounds up to midnight before serial 0", -0.999999999863, 0, EncodeDate(1899, 12, 29)},
+        {"rounds to midnight, then a month", -1.9999999999, 1, EncodeDate(1900, 1, 28)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(IncMonth(c.date, c.months), c.moved);
+        EXPECT_EQ(IncYear(c.date, 0), IncMonth(c.date, 0));
+    }
 }
 
 TEST(DateArithmetic, DaysBetween) {
