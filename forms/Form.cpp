@@ -79,28 +79,28 @@ Button* Form::defaultButton() const {
     return nullptr;
 }
 
+// The toolkit's flag is the one record of the band: it is what the toolkit restores when
+// it re-creates the native window, and what staysOnTop() reads back.
 void Form::setStaysOnTop(bool on) {
-#ifdef Q_OS_WIN
-    SetWindowPos(reinterpret_cast<HWND>(winId()), on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0,
-                 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-#else
     // Changing the flag on the QWindow restacks in place; QWidget::setWindowFlag
     // would hide and re-create the window.
     if (QWindow* handle = windowHandle())
         handle->setFlag(Qt::WindowStaysOnTopHint, on);
     else
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
+#ifdef Q_OS_WIN
+    // The toolkit restyles the window; the band itself moves only through SetWindowPos.
+    if (QGuiApplication::platformName() == QLatin1String("windows") && windowHandle() &&
+        windowHandle()->handle())
+        SetWindowPos(reinterpret_cast<HWND>(winId()), on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0,
+                     0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 #endif
 }
 
 bool Form::staysOnTop() const {
-#ifdef Q_OS_WIN
-    return GetWindowLongPtr(reinterpret_cast<HWND>(winId()), GWL_EXSTYLE) & WS_EX_TOPMOST;
-#else
     if (const QWindow* handle = windowHandle())
         return handle->flags().testFlag(Qt::WindowStaysOnTopHint);
     return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-#endif
 }
 
 void Form::sendKeyDown(int qtKey) {

@@ -1,0 +1,50 @@
+# Installation on Linux, by the conventions of freedesktop.org and AppStream: the program,
+# its menu entry, its icon in the hicolor theme and its metainfo; and the Debian package.
+
+include(GNUInstallDirs)
+
+# One reverse-DNS id for the desktop file, the metainfo and the icon. example.org is
+# reserved for documentation, so the id claims no domain the project does not own.
+set(SOLVARA_APP_ID "org.example.solvara")
+set(SOLVARA_SCREENSHOT_URL "https://example.org/solvara/screenshots/main-window.png")
+set(SOLVARA_RELEASE_DATE "2026-12-14")
+
+set(desktop ${PROJECT_SOURCE_DIR}/resources/desktop)
+set(icons ${PROJECT_SOURCE_DIR}/resources/icons)
+configure_file(${desktop}/solvara.desktop.in ${SOLVARA_APP_ID}.desktop @ONLY)
+configure_file(${desktop}/solvara.metainfo.xml.in ${SOLVARA_APP_ID}.metainfo.xml @ONLY)
+
+install(TARGETS solvara RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${SOLVARA_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${SOLVARA_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${icons}/solvara.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${SOLVARA_APP_ID}.svg)
+foreach(size 16 24 32 48 64 128 256)
+    install(FILES ${icons}/solvara-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${SOLVARA_APP_ID}.png)
+endforeach()
+# Debian keeps the licence as the package's copyright file.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/solvara
+        RENAME copyright)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME solvara)
+set(CPACK_PACKAGE_VENDOR "The Solvara developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "date converter for the Gregorian, Solar Hijri and lunar Hijri calendars")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Solvara is a small Persian, right-to-left desktop utility. It converts a date between\n\
+the Gregorian (Miladi), Solar Hijri (Shamsi) and tabular lunar Hijri (Ghamari)\n\
+calendars, with offsets in years, months and days, the weekday and the distance\n\
+from today, and counts the days between two dates.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Solvara developers <maintainers@solvara.invalid>")
+# Libraries from the binary; the font that draws its Persian text.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-ui-core")
+set(CPACK_STRIP_FILES ON)
