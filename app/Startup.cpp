@@ -3,6 +3,7 @@
 #include "calendar/GhamariCalendar.h"
 #include "converter/Unit1.h"
 #include "daysbetween/Unit2.h"
+#include "forms/Placement.h"
 
 #include <QApplication>
 #include <QFont>
@@ -19,10 +20,8 @@ namespace {
 // Shows the days-between dialog beside the main window, modeless.
 void showDaysBetween(Windows& windows) {
     TDaysBetweenF& dialog = windows.DaysBetweenF;
-    if (!dialog.isVisible()) {
-        const QRect main = windows.Form1.frameGeometry();
-        dialog.move(main.right() + 8, main.top());
-    }
+    if (!dialog.isVisible())
+        forms::placeBeside(dialog, windows.Form1);
     dialog.show();
     dialog.raise();
     dialog.activateWindow();

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWindow>
 
@@ -132,6 +133,8 @@ void Form::addKeyCommand(const QKeySequence& keys, std::function<void()> command
 }
 
 bool Form::previewKey(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy) && copyLabelSelection())
+        return true;
     // The keypad is where a key sits, not a modifier the user holds.
     const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
     const QKeyCombination pressed(held, Qt::Key(event->key()));
@@ -154,6 +157,18 @@ bool Form::previewKey(QKeyEvent* event) {
         return pressForEnter();
     // No cancel button: Escape presses nothing and closes nothing.
     return event->key() == Qt::Key_Escape;
+}
+
+// Labels never take the focus, so Ctrl+C copies a label's selection through the window,
+// unless the focused field has a selection of its own.
+bool Form::copyLabelSelection() const {
+    if (const auto* field = qobject_cast<const QLineEdit*>(focusWidget());
+        field && field->hasSelectedText())
+        return false;
+    for (const Label* label : findChildren<Label*>(Qt::FindDirectChildrenOnly))
+        if (label->copySelection())
+            return true;
+    return false;
 }
 
 // Enter presses the focused push button, else the default one, else nothing.

@@ -92,6 +92,7 @@ private:
     void scaleToScreen();
     bool previewKey(QKeyEvent* event);
     bool pressForEnter();
+    bool copyLabelSelection() const;
 
     int designDpi_ = 96;
     int designTextHeight_ = 0;

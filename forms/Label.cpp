@@ -2,6 +2,9 @@
 
 #include "DisplayText.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace forms {
 
 Label::Label(QWidget* parent) : QLabel(parent) {
@@ -17,6 +20,18 @@ void Label::setCaption(const QString& caption) {
 void Label::setAutoSize(bool on) {
     autoSize_ = on;
     fitToCaption();
+}
+
+void Label::setSelectable(bool on) {
+    setTextInteractionFlags(on ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+    setFocusPolicy(Qt::NoFocus); // the toolkit would give a selectable label click focus
+}
+
+bool Label::copySelection() const {
+    if (!hasSelectedText())
+        return false;
+    QGuiApplication::clipboard()->setText(selectedText());
+    return true;
 }
 
 void Label::setBold(bool on) {

@@ -11,6 +11,7 @@ class Label : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+    Q_PROPERTY(bool selectable READ selectable WRITE setSelectable)
 
 public:
     explicit Label(QWidget* parent = nullptr);
@@ -20,6 +21,13 @@ public:
 
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on);
+
+    // A selectable label lets the mouse select its text for copying (the context menu,
+    // or Ctrl+C through the window), yet never takes the focus.
+    bool selectable() const { return textInteractionFlags() & Qt::TextSelectableByMouse; }
+    void setSelectable(bool on);
+    // Puts the selected text on the clipboard; false when nothing is selected.
+    bool copySelection() const;
 
     // Bold means exactly bold; regular means no style.
     bool isBold() const { return font().bold(); }

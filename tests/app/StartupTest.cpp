@@ -10,6 +10,7 @@
 #include "support/RecordedMessageBoxes.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -46,7 +47,16 @@ TEST(Startup, MainWindowShownDialogHiddenUntilCtrlD) {
     keyscript::type("-{C-D}");
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(form->ADE->text(), "-");
-    EXPECT_GT(dialog->x(), form->x());
+    // Wholly on screen; beside the main window when the screen has room for that.
+    const QRect screen = form->screen()->availableGeometry();
+    const QRect shown = dialog->frameGeometry();
+    EXPECT_TRUE(screen.contains(shown));
+    const QRect main = form->frameGeometry();
+    const bool roomBeside = main.right() + 9 + shown.width() <= screen.right() + 1 ||
+                            main.left() - 8 - shown.width() >= screen.left() ||
+                            main.bottom() + 9 + shown.height() <= screen.bottom() + 1 ||
+                            main.top() - 8 - shown.height() >= screen.top();
+    EXPECT_EQ(shown.intersects(main), !roomBeside);
 
     // Closing the main window ends the message loop although the dialog is open.
     bool timedOut = false;

@@ -140,3 +140,26 @@ TEST_F(MainWindowTyping, HelpCommandWithSystemBitsShowsTheAboutBox) {
     EXPECT_TRUE(help.handled);
     EXPECT_EQ(boxes.shown.size(), 1u);
 }
+
+TEST_F(MainWindowTyping, ResultLineCanBeSelectedAndCopied) {
+    QTest::mouseClick(form->SYE, Qt::LeftButton);
+    keyscript::type("{End}{Back}3"); // the Shamsi row is active, the focus in its year
+    const QString activeBefore = form->defaultButton()->objectName();
+
+    // Drag across the whole result line, then Ctrl+C.
+    forms::Label* result = form->RLabel;
+    QTest::mousePress(result, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseMove(result, QPoint(result->width() - 1, result->height() - 1));
+    QTest::mouseRelease(result, Qt::LeftButton, {}, QPoint(result->width() - 1, result->height() - 1));
+    ASSERT_TRUE(result->hasSelectedText());
+    QApplication::clipboard()->clear();
+    keyscript::type("{C-C}");
+
+    EXPECT_EQ(QApplication::clipboard()->text(), result->selectedText());
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("ميلادى : 2024/3/25"));
+    // The label took no focus and moved no marker; the year field kept its text.
+    EXPECT_EQ(QApplication::focusWidget(), form->SYE);
+    EXPECT_EQ(form->defaultButton()->objectName(), activeBefore);
+    EXPECT_EQ(form->SYE->text(), "1403");
+    EXPECT_FALSE(result->focusPolicy() & Qt::TabFocus);
+}

@@ -4,7 +4,7 @@
 // focus at that moment. Characters are typed as they stand, Persian digits included;
 // named keys sit in braces:
 //   {Home} {End} {Back} {Del} {Tab} {Backtab} {Enter} {Esc} {Up} {Down} {KP-} {KP+}
-//   {F1} {S-F1} {C-F1} {A-F1} {C-A} (select all) {C-V} (paste) {C-Z} (undo) {C-D}
+//   {F1} {S-F1} {C-F1} {A-F1} {C-A} (select all) {C-C} (copy) {C-V} (paste) {C-Z} (undo) {C-D}
 
 #include <QApplication>
 #include <QTest>
@@ -41,6 +41,7 @@ inline void pressNamedKey(const QString& name) {
         {"C-F1", {Qt::Key_F1, Qt::ControlModifier}},
         {"A-F1", {Qt::Key_F1, Qt::AltModifier}},
         {"C-A", {Qt::Key_A, Qt::ControlModifier}},
+        {"C-C", {Qt::Key_C, Qt::ControlModifier}},
         {"C-V", {Qt::Key_V, Qt::ControlModifier}},
         {"C-Z", {Qt::Key_Z, Qt::ControlModifier}},
         {"C-D", {Qt::Key_D, Qt::ControlModifier}},

@@ -1,0 +1,58 @@
+#include "Placement.h"
+
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+constexpr int kGap = 8;
+
+bool fits(const QRect& available, const QPoint& topLeft, const QSize& frame) {
+    return available.contains(QRect(topLeft, frame));
+}
+
+// Into [low, high], preferring low when the range is empty (a frame larger than the screen).
+int within(int value, int low, int high) {
+    return std::max(low, std::min(value, high));
+}
+} // namespace
+
+QPoint besidePosition(const QRect& available, const QRect& anchor, const QSize& frame) {
+    const QPoint candidates[] = {
+        {anchor.right() + 1 + kGap, anchor.top()},
+        {anchor.left() - kGap - frame.width(), anchor.top()},
+        {anchor.left(), anchor.bottom() + 1 + kGap},
+        {anchor.left(), anchor.top() - kGap - frame.height()},
+    };
+    // Beside means not overlapping: slide along the shared edge to stay on screen.
+    const auto slid = [&](QPoint p, bool besideHorizontally) {
+        if (besideHorizontally)
+            p.setY(within(p.y(), available.top(), available.bottom() + 1 - frame.height()));
+        else
+            p.setX(within(p.x(), available.left(), available.right() + 1 - frame.width()));
+        return p;
+    };
+    for (int i = 0; i < 4; ++i) {
+        const QPoint p = slid(candidates[i], i < 2);
+        if (fits(available, p, frame))
+            return p;
+    }
+    // No room beside: on screen, over the anchor if it must be.
+    return {within(anchor.left(), available.left(), available.right() + 1 - frame.width()),
+            within(anchor.top(), available.top(), available.bottom() + 1 - frame.height())};
+}
+
+void placeBeside(QWidget& window, const QWidget& anchor) {
+    const QScreen* screen = anchor.screen();
+    if (!screen)
+        return;
+    QSize frame = window.frameGeometry().size();
+    if (!window.isVisible())
+        frame = window.size() + (anchor.frameGeometry().size() - anchor.geometry().size());
+    window.move(besidePosition(screen->availableGeometry(), anchor.frameGeometry(), frame));
+}
+
+} // namespace forms

@@ -1,0 +1,33 @@
+#include "forms/Placement.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
+QT_END_NAMESPACE
+
+// A 1280x800 screen; the main window's frame at its stored position, at scale 1, 1.5 and 2.
+TEST(Placement, BesideTheAnchorWhenThereIsRoomAndAlwaysOnScreen) {
+    struct Case { const char* what; QRect available; QRect anchor; QSize frame; QPoint expected; };
+    const Case cases[] = {
+        {"to the right", {0, 0, 1280, 800}, {189, 181, 340, 250}, {290, 120}, {537, 181}},
+        {"no room right: to the left", {0, 0, 1280, 800}, {700, 181, 500, 250}, {290, 120}, {402, 181}},
+        {"slid up to stay on screen", {0, 0, 1280, 800}, {189, 740, 340, 50}, {290, 120}, {537, 680}},
+        {"no room beside: below", {0, 0, 640, 400}, {189, 20, 340, 250}, {290, 100}, {189, 278}},
+        {"no room beside or below: above", {0, 0, 640, 400}, {189, 181, 340, 220}, {290, 100}, {189, 73}},
+        {"above, slid left to stay on screen", {0, 0, 640, 400}, {300, 181, 340, 220}, {400, 100}, {240, 73}},
+        {"no room anywhere: on screen over the anchor", {0, 0, 640, 400}, {100, 60, 500, 280}, {290, 100}, {100, 60}},
+        {"a frame larger than the screen keeps its corner on screen", {0, 0, 640, 400}, {189, 181, 340, 250}, {700, 500}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPoint p = forms::besidePosition(c.available, c.anchor, c.frame);
+        EXPECT_EQ(p, c.expected);
+        const QRect placed(p, c.frame);
+        if (c.frame.width() <= c.available.width() && c.frame.height() <= c.available.height()) {
+            EXPECT_TRUE(c.available.contains(placed));
+        }
+    }
+}
