@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "AboutBox.h"
+#include "ui_Unit1.h"
 
 #include "datetime/DateTime.h"
 #include "forms/Application.h"
@@ -13,8 +14,36 @@ namespace {
 constexpr int kHintHidePause = 15000;
 }
 
-TForm1::TForm1(QWidget* parent) : forms::Form(parent) {
-    setupUi(this);
+TForm1::TForm1(QWidget* parent) : forms::Form(parent), layout_(std::make_unique<Ui_TForm1>()) {
+    layout_->setupUi(this);
+    MDE = layout_->MDE;
+    MME = layout_->MME;
+    MYE = layout_->MYE;
+    MBtn = layout_->MBtn;
+    SDE = layout_->SDE;
+    SME = layout_->SME;
+    SYE = layout_->SYE;
+    SBtn = layout_->SBtn;
+    GDE = layout_->GDE;
+    GME = layout_->GME;
+    GYE = layout_->GYE;
+    GBtn = layout_->GBtn;
+    ADE = layout_->ADE;
+    AME = layout_->AME;
+    AYE = layout_->AYE;
+    CBtn = layout_->CBtn;
+    TBtn = layout_->TBtn;
+    Label5 = layout_->Label5;
+    Label3 = layout_->Label3;
+    Label2 = layout_->Label2;
+    Label1 = layout_->Label1;
+    MLabel = layout_->MLabel;
+    SLabel = layout_->SLabel;
+    GLabel = layout_->GLabel;
+    Label7 = layout_->Label7;
+    RLabel = layout_->RLabel;
+    Label4 = layout_->Label4;
+    SpeedButton1 = layout_->SpeedButton1;
     const auto bind = [this](void (TForm1::*handler)(QObject*)) {
         return [this, handler](QObject* sender) { (this->*handler)(sender); };
     };
@@ -36,6 +65,8 @@ TForm1::TForm1(QWidget* parent) : forms::Form(parent) {
     layoutLoaded();
     FormCreate(this);
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::FormCreate(QObject*) {
     forms::application::setHintHidePause(kHintHidePause);

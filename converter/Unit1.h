@@ -2,16 +2,54 @@
 // The main window: three calendar rows, the offset row, the result line and the
 // today, clear and stay-on-top buttons.
 
+#include "forms/Button.h"
+#include "forms/ComboBox.h"
+#include "forms/Edit.h"
 #include "forms/Form.h"
-#include "ui_Unit1.h"
+#include "forms/Label.h"
+#include "forms/ToggleButton.h"
 
 #include <cstdint>
+#include <memory>
 
-class TForm1 : public forms::Form, public Ui_TForm1 {
+class Ui_TForm1;
+
+class TForm1 : public forms::Form {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The controls, created from the stored layout (Unit1.ui).
+    forms::Edit* MDE;
+    forms::ComboBox* MME;
+    forms::Edit* MYE;
+    forms::Button* MBtn;
+    forms::Edit* SDE;
+    forms::ComboBox* SME;
+    forms::Edit* SYE;
+    forms::Button* SBtn;
+    forms::Edit* GDE;
+    forms::ComboBox* GME;
+    forms::Edit* GYE;
+    forms::Button* GBtn;
+    forms::Edit* ADE;
+    forms::Edit* AME;
+    forms::Edit* AYE;
+    forms::Button* CBtn;
+    forms::Button* TBtn;
+    forms::Label* Label5;
+    forms::Label* Label3;
+    forms::Label* Label2;
+    forms::Label* Label1;
+    forms::Label* MLabel;
+    forms::Label* SLabel;
+    forms::Label* GLabel;
+    forms::Label* Label7;
+    forms::Label* RLabel;
+    forms::Label* Label4;
+    forms::ToggleButton* SpeedButton1;
 
     // Conversion commands, one per calendar row.
     void MBtnClick(QObject* Sender);
@@ -29,4 +67,7 @@ public:
     void GDEEnter(QObject* Sender);
     void WMSysCommand(forms::SysCommandMessage& Message);
     void SpeedButton1Click(QObject* Sender);
+
+private:
+    std::unique_ptr<Ui_TForm1> layout_;
 };
