@@ -3,11 +3,16 @@
 #include "AboutBox.h"
 #include "ui_Unit1.h"
 
+#include "CalendarDate.h"
+
 #include "datetime/DateTime.h"
 #include "forms/Application.h"
 #include "forms/MessageBoxes.h"
 #include "resources/StringResources.h"
 
+using converter::Calendar;
+using converter::RowControls;
+using converter::miladiOf;
 using datetime::Format;
 
 namespace {
@@ -98,11 +103,7 @@ void TForm1::WMSysCommand(forms::SysCommandMessage& Message) {
 
 void TForm1::TBtnClick(QObject*) {
     CBtn->press();
-    uint16_t year, month, day;
-    datetime::DecodeDate(datetime::Today(), year, month, day);
-    MYE->setText(QString::number(year));
-    MME->setItemIndex(month - 1);
-    MDE->setText(QString::number(day));
+    writeRow(row(Calendar::Miladi), miladiOf(datetime::Today()));
     MBtn->press();
     SBtn->setDefault(false);
     MBtn->setDefault(false);
@@ -110,36 +111,50 @@ void TForm1::TBtnClick(QObject*) {
 }
 
 void TForm1::CBtnClick(QObject*) {
-    AYE->Clear();
-    AME->Clear();
-    ADE->Clear();
+    AYE->clearAndNotify();
+    AME->clearAndNotify();
+    ADE->clearAndNotify();
+}
+
+RowControls TForm1::row(Calendar calendar) const {
+    switch (calendar) {
+    case Calendar::Miladi: return {MYE, MME, MDE, MLabel, MBtn};
+    case Calendar::Shamsi: return {SYE, SME, SDE, SLabel, SBtn};
+    case Calendar::Ghamari: break;
+    }
+    return {GYE, GME, GDE, GLabel, GBtn};
+}
+
+void TForm1::activateRow(Calendar active) {
+    // The other two rows, in the order their flags are cleared and their labels set regular.
+    struct Others {
+        Calendar notDefault[2];
+        Calendar regular[2];
+    };
+    constexpr Others kOthers[] = {
+        {{Calendar::Shamsi, Calendar::Ghamari}, {Calendar::Ghamari, Calendar::Shamsi}},
+        {{Calendar::Miladi, Calendar::Ghamari}, {Calendar::Ghamari, Calendar::Miladi}},
+        {{Calendar::Shamsi, Calendar::Miladi}, {Calendar::Miladi, Calendar::Shamsi}},
+    };
+    const Others& others = kOthers[int(active)];
+    for (Calendar other : others.notDefault)
+        row(other).button->setDefault(false);
+    row(active).button->setDefault(true);
+    row(active).label->setBold(true);
+    for (Calendar other : others.regular)
+        row(other).label->setBold(false);
 }
 
 void TForm1::MDEEnter(QObject*) {
-    SBtn->setDefault(false);
-    GBtn->setDefault(false);
-    MBtn->setDefault(true);
-    MLabel->setBold(true);
-    GLabel->setBold(false);
-    SLabel->setBold(false);
+    activateRow(Calendar::Miladi);
 }
 
 void TForm1::SDEEnter(QObject*) {
-    MBtn->setDefault(false);
-    GBtn->setDefault(false);
-    SBtn->setDefault(true);
-    SLabel->setBold(true);
-    GLabel->setBold(false);
-    MLabel->setBold(false);
+    activateRow(Calendar::Shamsi);
 }
 
 void TForm1::GDEEnter(QObject*) {
-    SBtn->setDefault(false);
-    MBtn->setDefault(false);
-    GBtn->setDefault(true);
-    GLabel->setBold(true);
-    MLabel->setBold(false);
-    SLabel->setBold(false);
+    activateRow(Calendar::Ghamari);
 }
 
 void TForm1::SpeedButton1Click(QObject*) {

@@ -2,6 +2,8 @@
 // The main window: three calendar rows, the offset row, the result line and the
 // today, clear and stay-on-top buttons.
 
+#include "CalendarRow.h"
+
 #include "forms/Button.h"
 #include "forms/ComboBox.h"
 #include "forms/Edit.h"
@@ -68,6 +70,13 @@ public:
     void WMSysCommand(forms::SysCommandMessage& Message);
     void SpeedButton1Click(QObject* Sender);
 
+    // A calendar row's controls.
+    converter::RowControls row(converter::Calendar calendar) const;
+
 private:
+    // Row activation: the row's label bold and its convert button the default one; the
+    // other rows' labels regular and their buttons not default.
+    void activateRow(converter::Calendar calendar);
+
     std::unique_ptr<Ui_TForm1> layout_;
 };

@@ -85,9 +85,9 @@ void TDaysBetweenF::d1eChange(QObject*) {
     TDateTime date1 = 0;
     TDateTime date2 = 0;
     if (day1 != 0 && month1 != 0 && year1 != 0)
-        date1 = evaluateDate(dt1cb->itemIndex(), year1, month1, day1, T1L);
+        date1 = evaluateDate(dt1cb->currentIndex(), year1, month1, day1, T1L);
     if (day2 != 0 && month2 != 0 && year2 != 0)
-        date2 = evaluateDate(dt2cb->itemIndex(), year2, month2, day2, T2L);
+        date2 = evaluateDate(dt2cb->currentIndex(), year2, month2, day2, T2L);
     if (date1 != 0 && date2 != 0)
         RL->setCaption(QString::fromStdString(IntToStr(DaysBetween(date1, date2))));
 }

@@ -4,7 +4,7 @@ namespace forms {
 
 Button::Button(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { dispatch([this] { press(); }); });
+    notifyOn(this, &QPushButton::clicked, onClick);
 }
 
 void Button::press() {

@@ -15,9 +15,6 @@ public:
     explicit ComboBox(QWidget* parent = nullptr);
 
     NotifyEvent onChange;
-
-    int itemIndex() const { return currentIndex(); }
-    void setItemIndex(int index) { setCurrentIndex(index); } // -1 selects none
 };
 
 } // namespace forms

@@ -2,11 +2,12 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <utility>
+
 namespace forms {
 
 namespace {
-constexpr int kToolkitMaxLength = 32767;
-
 // A Persian keyboard types the Extended Arabic-Indic digits, some Arabic layouts the
 // Arabic-Indic ones; both are stored as the ASCII digits they stand for, so the
 // number reading sees what the user meant. Each stays one character long.
@@ -20,74 +21,73 @@ QString withAsciiDigits(QString text) {
     }
     return text;
 }
+
+qsizetype commonPrefixLength(const QString& a, const QString& b) {
+    qsizetype n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n])
+        ++n;
+    return n;
+}
 } // namespace
 
+// The toolkit's own length limit would also cut text set from code, so the field keeps
+// none and applies the user's limit to the user's edits alone. A user's edit is reported
+// (textEdited) before the change is (textChanged).
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {
-    connect(this, &QLineEdit::textChanged, this, &Edit::userChangedText);
+    connect(this, &QLineEdit::textEdited, this, &Edit::userEdited);
+    connect(this, &QLineEdit::textChanged, this, &Edit::textChangedTo);
 }
 
-void Edit::setText(const QString& text) {
-    if (text == QLineEdit::text())
-        return;
-    replaceSilently(text);
-    notify();
-}
-
-void Edit::Clear() {
-    replaceSilently(QString());
-    notify();
+void Edit::clearAndNotify() {
+    if (text().isEmpty())
+        notify();
+    else
+        setText(QString());
 }
 
 void Edit::setUserMaxLength(int length) {
     userMaxLength_ = length;
-    updateToolkitLimit();
 }
 
-void Edit::replaceSilently(const QString& text) {
-    settingFromCode_ = true;
-    // The toolkit's own limit would cut text set from code; lift it first.
-    QLineEdit::setMaxLength(kToolkitMaxLength);
-    QLineEdit::setText(text);
-    settingFromCode_ = false;
-    accepted_ = text;
-    updateToolkitLimit();
-}
-
-// While the text fits the limit, the toolkit refuses longer input by itself (and cuts
-// a paste to fit). Over-long text from code lifts that limit, and userChangedText
-// refuses any insertion until the user has shortened the text.
-void Edit::updateToolkitLimit() {
-    const bool fits = userMaxLength_ > 0 && QLineEdit::text().size() <= userMaxLength_;
-    const int limit = fits ? userMaxLength_ : kToolkitMaxLength;
-    if (QLineEdit::maxLength() != limit) {
-        // Changing the toolkit's limit re-sets the text and would move the cursor.
-        const int cursor = cursorPosition();
-        const QSignalBlocker quiet(this);
-        QLineEdit::setMaxLength(limit);
-        setCursorPosition(cursor);
-    }
-}
-
-void Edit::userChangedText(const QString& typed) {
-    if (settingFromCode_)
-        return;
-    const QString text = withAsciiDigits(typed);
-    if (text != typed) {
-        const int cursor = cursorPosition();
-        const QSignalBlocker quiet(this);
-        QLineEdit::setText(text);
-        setCursorPosition(cursor);
-    }
+// Like the toolkit's limit: an insertion is cut to what fits, and refused when nothing
+// does. While code has left the text longer than the limit, any insertion is refused
+// until the user has shortened it.
+void Edit::userEdited(const QString& typed) {
+    userEditing_ = true;
+    QString text = withAsciiDigits(typed);
+    int cursor = cursorPosition();
     if (userMaxLength_ > 0 && text.size() > userMaxLength_ && text.size() >= accepted_.size()) {
-        const int cursor = cursorPosition() - int(text.size() - accepted_.size());
-        const QSignalBlocker quiet(this);
-        QLineEdit::setText(accepted_);
-        setCursorPosition(qMax(0, cursor));
-        return;
+        // The insertion ends at the cursor and starts where the old text stops matching.
+        const qsizetype start = std::min<qsizetype>(commonPrefixLength(accepted_, text), cursor);
+        const qsizetype inserted = cursor - start;
+        const qsizetype kept = text.size() - inserted;
+        const qsizetype room = accepted_.size() <= userMaxLength_ ? userMaxLength_ - kept : 0;
+        if (room <= 0) {
+            text = accepted_;
+            refusedEdit_ = true;
+        } else {
+            text.remove(start + room, inserted - room);
+        }
+        cursor = int(start + std::max<qsizetype>(room, 0));
     }
-    accepted_ = text;
-    updateToolkitLimit();
-    dispatch([this] { notify(); });
+    if (text != typed) {
+        const QSignalBlocker quiet(this);
+        setText(text);
+        setCursorPosition(cursor);
+    }
+}
+
+// A user's edit enters the program here, so its handler runs guarded; a write from code
+// notifies inside the write, and an error ends the writer too.
+void Edit::textChangedTo(const QString&) {
+    const bool fromUser = std::exchange(userEditing_, false);
+    if (std::exchange(refusedEdit_, false))
+        return;
+    accepted_ = text();
+    if (fromUser)
+        dispatch([this] { notify(); });
+    else
+        notify();
 }
 
 void Edit::notify() {

@@ -1,8 +1,9 @@
 #pragma once
-// An edit field whose change notification follows the program's rules:
-// a user's edit notifies; text set from code notifies only when it differs;
-// Clear() always notifies. The length limit binds what the user types or pastes,
-// never text set from code.
+// An edit field whose change notification follows the program's rules: a user's edit
+// notifies; text set from code (QLineEdit::setText) notifies only when it differs;
+// clearAndNotify() always notifies. The length limit binds what the user types or
+// pastes, never text set from code. Persian and Arabic-Indic digits that the user types
+// or pastes are stored as ASCII digits.
 
 #include "Event.h"
 
@@ -19,23 +20,21 @@ public:
 
     NotifyEvent onChange;
 
-    // Runs onChange inside the write, before returning, when the text changes.
-    void setText(const QString& text);
     // Empties the field and notifies, also when it was empty already.
-    void Clear();
+    void clearAndNotify();
 
     int userMaxLength() const { return userMaxLength_; }
     void setUserMaxLength(int length); // 0: no limit
 
 private:
-    void userChangedText(const QString& text);
-    void replaceSilently(const QString& text);
-    void updateToolkitLimit();
+    void userEdited(const QString& text);
+    void textChangedTo(const QString& text);
     void notify();
 
     int userMaxLength_ = 0;
-    bool settingFromCode_ = false;
-    QString accepted_; // the text as of the last accepted change
+    QString accepted_;          // the text as of the last change that stood
+    bool userEditing_ = false;  // the change being reported comes from the user
+    bool refusedEdit_ = false;  // ... and was undone by userEdited
 };
 
 } // namespace forms

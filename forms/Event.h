@@ -14,4 +14,15 @@ using NotifyEvent = std::function<void(QObject* sender)>;
 // handlers called from code run unguarded, so an error also ends their caller.
 void dispatch(const std::function<void()>& handler);
 
+// Runs `event` (if one is set) with `sender` through dispatch whenever `signal` comes.
+template <typename Sender, typename Signal>
+void notifyOn(Sender* sender, Signal signal, const NotifyEvent& event) {
+    QObject::connect(sender, signal, sender, [sender, &event] {
+        dispatch([sender, &event] {
+            if (event)
+                event(sender);
+        });
+    });
+}
+
 } // namespace forms

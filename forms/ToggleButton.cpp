@@ -5,12 +5,7 @@ namespace forms {
 ToggleButton::ToggleButton(QWidget* parent) : QToolButton(parent) {
     setCheckable(true);
     setFocusPolicy(Qt::NoFocus);
-    connect(this, &QToolButton::clicked, this, [this] {
-        dispatch([this] {
-            if (onClick)
-                onClick(this);
-        });
-    });
+    notifyOn(this, &QToolButton::clicked, onClick);
 }
 
 } // namespace forms

@@ -58,7 +58,7 @@ struct Ymd {
 };
 
 Ymd rowOf(const forms::Edit* year, const forms::ComboBox* month, const forms::Edit* day) {
-    return {uint16_t(year->text().toInt()), uint16_t(month->itemIndex() + 1), uint16_t(day->text().toInt())};
+    return {uint16_t(year->text().toInt()), uint16_t(month->currentIndex() + 1), uint16_t(day->text().toInt())};
 }
 
 // The date a result line names: "calendar : y/m/d weekday\r\n...".

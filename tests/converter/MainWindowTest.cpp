@@ -59,7 +59,7 @@ protected:
     static void setRow(forms::Edit* year, forms::ComboBox* month, forms::Edit* day, const char* y,
                        int monthIndex, const char* d) {
         year->setText(QString::fromUtf8(y));
-        month->setItemIndex(monthIndex);
+        month->setCurrentIndex(monthIndex);
         day->setText(QString::fromUtf8(d));
     }
     void setOffsets(const char* years, const char* months, const char* days) {
@@ -97,7 +97,7 @@ TEST_F(MainWindow, StartsWithTodayInEveryRow) {
     // Enter presses nothing: a changed year that no notification saw stays unconverted.
     {
         const QSignalBlocker quiet(form->MYE);
-        form->MYE->QLineEdit::setText("2023");
+        form->MYE->setText("2023");
     }
     const Snapshot before = snapshot();
     pressEnter();
@@ -346,7 +346,7 @@ TEST_F(MainWindow, ActiveRowFollowsEdits) {
     form->GME->setFocus();
     QTest::keyClick(form->GME, Qt::Key_Down);
     EXPECT_EQ(activeRow(), "G/GBtn");
-    form->SME->setItemIndex(3);
+    form->SME->setCurrentIndex(3);
     EXPECT_EQ(activeRow(), "G/GBtn");
 }
 

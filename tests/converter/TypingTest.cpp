@@ -31,7 +31,7 @@ protected:
         return form->RLabel->caption().section(QStringLiteral("\r\n"), 1).section(u' ', 3, 3);
     }
     QString miladi() const {
-        return form->MYE->text() + "/" + QString::number(form->MME->itemIndex() + 1) + "/" +
+        return form->MYE->text() + "/" + QString::number(form->MME->currentIndex() + 1) + "/" +
                form->MDE->text();
     }
 

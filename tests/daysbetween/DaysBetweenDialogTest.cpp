@@ -21,16 +21,16 @@ protected:
         setSilently(dialog->d1e, first.day);
         setSilently(dialog->m1e, first.month);
         setSilently(dialog->y1e, first.year);
-        dialog->dt1cb->setItemIndex(first.calendar);
+        dialog->dt1cb->setCurrentIndex(first.calendar);
         setSilently(dialog->d2e, second.day);
         setSilently(dialog->m2e, second.month);
         setSilently(dialog->y2e, second.year);
-        dialog->dt2cb->setItemIndex(second.calendar);
+        dialog->dt2cb->setCurrentIndex(second.calendar);
         dialog->d1eChange(nullptr);
     }
     static void setSilently(forms::Edit* field, const char* text) {
         const QSignalBlocker quiet(field);
-        field->QLineEdit::setText(QString::fromUtf8(text));
+        field->setText(QString::fromUtf8(text));
     }
     QString weekdays() const { return dialog->T1L->caption() + "|" + dialog->T2L->caption(); }
 
@@ -108,7 +108,7 @@ TEST_F(DaysBetweenDialog, PickingACalendarReinterpretsTheNumbers) {
     // The user picks Miladi for the second date: 1 January 1430.
     dialog->dt2cb->setFocus();
     QTest::keyClick(dialog->dt2cb, Qt::Key_Down);
-    EXPECT_EQ(dialog->dt2cb->itemIndex(), kMiladi);
+    EXPECT_EQ(dialog->dt2cb->currentIndex(), kMiladi);
     EXPECT_EQ(dialog->RL->caption(), "211472"); // 1430-01-01 to 2008-12-28
 }
 

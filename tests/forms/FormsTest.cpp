@@ -22,8 +22,8 @@ TEST(Edit, NotifiesByTheRules) {
     const Step steps[] = {
         {"setting a new text", [&] { edit.setText("12"); }, 1, "12"},
         {"setting the same text", [&] { edit.setText("12"); }, 0, "12"},
-        {"the clear operation", [&] { edit.Clear(); }, 1, ""},
-        {"the clear operation on an empty field", [&] { edit.Clear(); }, 1, ""},
+        {"the clear operation", [&] { edit.clearAndNotify(); }, 1, ""},
+        {"the clear operation on an empty field", [&] { edit.clearAndNotify(); }, 1, ""},
         {"setting empty text on an empty field", [&] { edit.setText(""); }, 0, ""},
         {"typing", [&] { QTest::keyClicks(&edit, "ab"); }, 2, "ab"},
     };
@@ -76,13 +76,13 @@ TEST(ComboBox, OnlyTheUsersPickNotifies) {
     list.addItems({"a", "b", "c"});
     int notified = 0;
     list.onChange = [&](QObject*) { ++notified; };
-    list.setItemIndex(1);
-    list.setItemIndex(-1);
-    EXPECT_EQ(list.itemIndex(), -1);
+    list.setCurrentIndex(1);
+    list.setCurrentIndex(-1);
+    EXPECT_EQ(list.currentIndex(), -1);
     EXPECT_EQ(notified, 0);
-    list.setItemIndex(0);
+    list.setCurrentIndex(0);
     QTest::keyClick(&list, Qt::Key_Down);
-    EXPECT_EQ(list.itemIndex(), 1);
+    EXPECT_EQ(list.currentIndex(), 1);
     EXPECT_EQ(notified, 1);
 }
 

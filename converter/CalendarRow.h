@@ -1,0 +1,49 @@
+#pragma once
+// One calendar row of the main window: its year field, month list and day field, and the
+// label and convert button that mark it as the active row.
+
+#include "CalendarDate.h"
+
+#include "datetime/DateTime.h"
+#include "forms/Button.h"
+#include "forms/ComboBox.h"
+#include "forms/Edit.h"
+#include "forms/Label.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace converter {
+
+struct RowControls {
+    forms::Edit* year;
+    forms::ComboBox* month;
+    forms::Edit* day;
+    forms::Label* label;
+    forms::Button* button;
+};
+
+// The value of a field's text; unusable text reads as 0.
+inline int32_t fieldValue(const forms::Edit* field) {
+    return datetime::StrToIntDef(field->text().toStdString(), 0);
+}
+
+// The row's date, or nullopt when its year, month or day is 0. The year and the day keep
+// the low 16 bits of what was typed, so -1 reads as 65535, which no calendar accepts.
+template <Calendar C> std::optional<Date<C>> readRow(const RowControls& row) {
+    const Date<C> date{uint16_t(fieldValue(row.year)), uint16_t(row.month->currentIndex() + 1),
+                       uint16_t(fieldValue(row.day))};
+    if (date.year == 0 || date.month == 0 || date.day == 0)
+        return std::nullopt;
+    return date;
+}
+
+// Year, then month (none for 0), then day, each write notifying as the field's rules say.
+template <Calendar C> void writeRow(const RowControls& row, Date<C> date) {
+    row.year->setText(QString::number(date.year));
+    row.month->setCurrentIndex(date.month - 1);
+    row.day->setText(QString::number(date.day));
+}
+
+} // namespace converter
