@@ -3,6 +3,7 @@
 #include "calendar/GhamariCalendar.h"
 #include "converter/Unit1.h"
 #include "daysbetween/Unit2.h"
+#include "forms/Application.h"
 #include "forms/Placement.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ void initialiseApplication(QApplication& application) {
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
                                {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")});
     application.setWindowIcon(QIcon(QStringLiteral(":/solvara.png")));
+    forms::application::showHintsInReadingOrder();
 }
 
 WindowsPtr createAndShowWindows() {

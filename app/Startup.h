@@ -9,7 +9,8 @@ class QWidget;
 
 namespace app {
 
-// Sets up the application object: fonts, reading order, icon.
+// Sets up the application object: the Ghamari settings, the font substitution, the icon
+// and the way hints are shown.
 void initialiseApplication(QApplication& application);
 
 // The program's windows, created in start-up order; destroyed together at exit.

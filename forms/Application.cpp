@@ -51,14 +51,15 @@ protected:
     }
 };
 
-void installHintFilter() {
+} // namespace
+
+void showHintsInReadingOrder() {
     static HintFilter* filter = nullptr;
     if (!filter && qApp) {
         filter = new HintFilter(qApp);
         qApp->installEventFilter(filter);
     }
 }
-} // namespace
 
 QString title() {
     return state().titleSet ? state().title : QCoreApplication::applicationName();
@@ -75,7 +76,6 @@ int hintHidePause() {
 
 void setHintHidePause(int milliseconds) {
     state().hintHidePause = milliseconds;
-    installHintFilter();
 }
 
 QString errorReportText(const QString& message) {

@@ -14,6 +14,9 @@ void setTitle(const QString& title);
 // How long a hint stays up, in milliseconds, for every control of the program.
 int hintHidePause();
 void setHintHidePause(int milliseconds);
+// From now on every hint is shown for the hint pause, in its control's reading order,
+// line by line. Called once at start-up.
+void showHintsInReadingOrder();
 
 // The text the error report shows: the message, with a full stop added unless it is
 // empty or already ends in a character that sorts at or before the full stop.

@@ -35,10 +35,13 @@ Form::Form(QWidget* parent) : QWidget(parent) {
     // A dialog frame: title, system menu and close; no resizing, minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    qApp->installEventFilter(this);
 }
 
 void Form::layoutLoaded() {
+    // Key preview: the window sees every key press meant for one of its controls first.
+    installEventFilter(this);
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
     if (contextHelpButton_)
         setWindowFlag(Qt::WindowContextHelpButtonHint, true);
     scaleToScreen();
@@ -115,27 +118,50 @@ void Form::showEvent(QShowEvent* event) {
         dispatch([this] { onShow(this); });
 }
 
-// Key preview: every key press meant for this window reaches the key-down handler
-// before the focused control does.
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    if (event->type() != QEvent::KeyPress)
         return false;
-    auto* target = static_cast<QWidget*>(watched);
-    // Only the first delivery, to the focused control; not the copies a parent
-    // receives when a control passes a key on.
-    if (target->window() != this || target != (focusWidget() ? focusWidget() : this))
+    // Only the first delivery, to the focused control; not the copies a parent receives
+    // when a control passes a key on.
+    if (watched != (focusWidget() ? focusWidget() : this))
         return false;
-    return previewKey(static_cast<QKeyEvent*>(event));
+    return keyPressed(static_cast<QKeyEvent*>(event));
+}
+
+// The journey of a key press, in order. Returns true when the window has used the key;
+// otherwise the focused control gets it unchanged.
+bool Form::keyPressed(QKeyEvent* event) {
+    // 1. The window's own commands (Ctrl+C of a label's selection, the shortcuts).
+    if (runKeyCommand(event))
+        return true;
+    // 2. Key preview: the key-down handler sees the key's virtual-key code and takes it by
+    //    zeroing the code. A key that has no code (minus, plus, Home, a Persian digit...)
+    //    cannot be taken and always goes on.
+    const uint16_t pressedKey = virtualKeyCode(event->key());
+    uint16_t key = pressedKey;
+    if (onKeyDown) {
+        QObject* sender = this;
+        dispatch([&] { onKeyDown(sender, key, event->modifiers()); });
+        if (pressedKey != 0 && key == 0)
+            return true;
+    }
+    // 3. Enter with no modifier held: the focused push button, else the default one.
+    //    The keypad is where a key sits, not a modifier the user holds.
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    if (key == kKeyReturn && held == Qt::NoModifier)
+        return pressForEnter();
+    // 4. Escape: the window has no cancel button, so it presses and closes nothing.
+    // 5. Every other key: the focused control.
+    return key == kKeyEscape;
 }
 
 void Form::addKeyCommand(const QKeySequence& keys, std::function<void()> command) {
     keyCommands_.emplace_back(keys[0], std::move(command));
 }
 
-bool Form::previewKey(QKeyEvent* event) {
+bool Form::runKeyCommand(const QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy) && copyLabelSelection())
         return true;
-    // The keypad is where a key sits, not a modifier the user holds.
     const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
     const QKeyCombination pressed(held, Qt::Key(event->key()));
     for (const auto& [keys, command] : keyCommands_)
@@ -143,20 +169,7 @@ bool Form::previewKey(QKeyEvent* event) {
             dispatch(command);
             return true;
         }
-    const uint16_t pressedKey = virtualKeyCode(event->key());
-    uint16_t key = pressedKey;
-    if (onKeyDown) {
-        QObject* sender = this;
-        dispatch([&] { onKeyDown(sender, key, event->modifiers()); });
-        // A handler takes a key by zeroing its code; a key that has no code (minus,
-        // plus, Home, a Persian digit...) always goes on to the focused control.
-        if (pressedKey != 0 && key == 0)
-            return true;
-    }
-    if (key == kKeyReturn && held == Qt::NoModifier)
-        return pressForEnter();
-    // No cancel button: Escape presses nothing and closes nothing.
-    return event->key() == Qt::Key_Escape;
+    return false;
 }
 
 // Labels never take the focus, so Ctrl+C copies a label's selection through the window,

@@ -4,6 +4,7 @@
 // the creation, showing and key-down events; and the topmost band.
 
 #include "Event.h"
+#include "VirtualKey.h"
 
 #include <QKeySequence>
 #include <QPoint>
@@ -19,9 +20,6 @@ class Button;
 
 // Key code and modifier keys as the window's key-down handler sees them.
 using KeyEvent = std::function<void(QObject* sender, uint16_t& key, Qt::KeyboardModifiers shift)>;
-
-constexpr uint16_t kKeyF1 = 112;
-constexpr uint16_t kKeyReturn = 13;
 
 // A system command of the title bar or system menu, by its 32-bit command code.
 struct SysCommandMessage {
@@ -74,7 +72,7 @@ public:
     void sendKeyDown(int qtKey);
 
     // Runs `command` when `keys` is pressed anywhere in the window, before the
-    // key-down handler and the focused control see it.
+    // key-down handler and the focused control see it (see keyPressed).
     void addKeyCommand(const QKeySequence& keys, std::function<void()> command);
 
 protected:
@@ -83,6 +81,7 @@ protected:
     void layoutLoaded();
 
     void showEvent(QShowEvent* event) override;
+    // Key presses for the window's own controls arrive here first (see keyPressed).
     bool eventFilter(QObject* watched, QEvent* event) override;
 #ifdef Q_OS_WIN
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -90,7 +89,8 @@ protected:
 
 private:
     void scaleToScreen();
-    bool previewKey(QKeyEvent* event);
+    bool keyPressed(QKeyEvent* event);
+    bool runKeyCommand(const QKeyEvent* event);
     bool pressForEnter();
     bool copyLabelSelection() const;
 

@@ -140,6 +140,7 @@ TEST_F(MainWindow, StoredLayout) {
 }
 
 TEST_F(MainWindow, OffsetHints) {
+    forms::application::showHintsInReadingOrder(); // as start-up does
     EXPECT_EQ(forms::application::hintHidePause(), 15000);
     EXPECT_EQ(form->AYE->toolTip(), "تعداد سال هايى که پس از تبديل، \r\nبه نتيجه افزوده يا از آن کم مى شود\r\n* فقط در تبديل ميلادى قابل استفاده است");
     EXPECT_EQ(form->AME->toolTip(), "تعداد ماه هايى که پس از تبديل، \r\nبه نتيجه افزوده يا از آن کم مى شود\r\n* فقط در تبديل ميلادى قابل استفاده است");
