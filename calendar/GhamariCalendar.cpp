@@ -52,6 +52,7 @@ constexpr uint32_t daysOf16BitYears(uint32_t spread) {
     return daysBeforeYearIndex(UINT16_MAX, spread);
 }
 static_assert(uint64_t(kCycleYears) * daysOf16BitYears(kSpreadA) < UINT32_MAX);
+// The closed form against the walk it replaces, over two cycles, both ways.
 constexpr bool closedFormMatches(uint32_t mask, uint32_t spread) {
     uint32_t days = 0;
     for (uint32_t k = 1; k <= 2 * kCycleYears; ++k) {

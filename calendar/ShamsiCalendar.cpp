@@ -39,7 +39,8 @@ constexpr uint32_t yearIndexOfDay(uint32_t n) {
 // Days from 1/1/1 to the first day of year 65536, the first that does not fit 16 bits.
 constexpr uint32_t kDaysOf16BitYears = daysBeforeYearIndex(UINT16_MAX);
 static_assert(uint64_t(kCycleYears) * kDaysOf16BitYears < UINT32_MAX);
-static_assert([] {
+// The closed form against the walk it replaces, over two cycles, both ways.
+constexpr bool closedFormMatches() {
     uint32_t days = 0;
     for (uint32_t k = 1; k <= 2 * kCycleYears; ++k) {
         days += (kLeapMask >> (k % kCycleYears)) & 1 ? 366 : 365;
@@ -48,7 +49,8 @@ static_assert([] {
             return false;
     }
     return true;
-}());
+}
+static_assert(closedFormMatches());
 
 // Months 1..6 have 31 days, 7..11 30, and Esfand 29 or 30.
 constexpr int daysBeforeMonth(int month) {

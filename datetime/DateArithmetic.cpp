@@ -7,11 +7,6 @@ namespace datetime {
 
 namespace {
 constexpr double kMillisecondsPerDay = 86400000.0;
-
-int daysInMonth(int64_t year, int64_t month) {
-    static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : kLengths[month - 1];
-}
 } // namespace
 
 TDateTime IncMonth(TDateTime date, int64_t months) {
@@ -31,8 +26,8 @@ TDateTime IncMonth(TDateTime date, int64_t months) {
         ++year;
     }
     int64_t day = d16;
-    if (day > daysInMonth(year, month))
-        day = daysInMonth(year, month);
+    if (day > DaysInMonth(year, month))
+        day = DaysInMonth(year, month);
     const TDateTime result = EncodeDate(year, month, day);
     return result >= 0 ? result + timeOfDay : result - timeOfDay;
 }

@@ -46,6 +46,8 @@ inline int32_t DayNumberOf(TDateTime dateTime) {
 }
 
 bool IsLeapYear(int64_t year);
+// Days of a month 1..12 of a year.
+int DaysInMonth(int64_t year, int64_t month);
 // Throws EConvertError unless 1 <= year <= 9999 and month/day form a real date.
 TDateTime EncodeDate(int64_t year, int64_t month, int64_t day);
 bool TryEncodeDate(int64_t year, int64_t month, int64_t day, TDateTime& date);

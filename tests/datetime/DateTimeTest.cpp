@@ -91,21 +91,26 @@ TEST(GregorianDate, DecodeBeyondTheEncodeRange) {
     }
 }
 
+// Every day that encodes round-trips, and every later day up to 65535-12-31 decodes in
+// order: consecutive serials, consecutive dates.
 TEST(GregorianDate, EveryDayRoundTripsInOrder) {
     TDateTime expected = EncodeDate(1, 1, 1);
-    for (int y = 1; y <= 9999; ++y)
+    for (int y = 1; y <= 65535; ++y)
         for (int m = 1; m <= 12; ++m) {
             const int len = m == 2 ? (IsLeapYear(y) ? 29 : 28)
                                    : (m == 4 || m == 6 || m == 9 || m == 11 ? 30 : 31);
+            ASSERT_EQ(DaysInMonth(y, m), len);
             for (int d = 1; d <= len; ++d) {
-                const TDateTime serial = EncodeDate(y, m, d);
-                ASSERT_EQ(serial, expected) << y << "-" << m << "-" << d;
+                if (y <= 9999) {
+                    ASSERT_EQ(EncodeDate(y, m, d), expected) << y << "-" << m << "-" << d;
+                }
                 uint16_t dy, dm, dd;
-                DecodeDate(serial, dy, dm, dd);
+                DecodeDate(expected, dy, dm, dd);
                 ASSERT_TRUE(dy == y && dm == m && dd == d) << y << "-" << m << "-" << d;
                 ++expected;
             }
         }
+    EXPECT_EQ(expected - 1, kLastDecodableSerial);
 }
 
 TEST(GregorianDate, DayOfWeek) {
