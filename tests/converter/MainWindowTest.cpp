@@ -17,6 +17,8 @@
 #include <memory>
 #include <optional>
 
+using converter::Calendar;
+
 namespace {
 const QString kError = QStringLiteral("Invalid argument to date encode.");
 
@@ -36,12 +38,13 @@ protected:
         QApplication::setActiveWindow(form.get());
     }
 
-    static QString row(const forms::Edit* year, const forms::ComboBox* month, const forms::Edit* day) {
-        return year->text() + "|" + month->currentText() + "|" + day->text();
+    QString rowText(Calendar calendar) const {
+        const converter::RowControls r = form->row(calendar);
+        return r.year->text() + "|" + r.month->currentText() + "|" + r.day->text();
     }
-    QString miladi() const { return row(form->MYE, form->MME, form->MDE); }
-    QString shamsi() const { return row(form->SYE, form->SME, form->SDE); }
-    QString ghamari() const { return row(form->GYE, form->GME, form->GDE); }
+    QString miladi() const { return rowText(Calendar::Miladi); }
+    QString shamsi() const { return rowText(Calendar::Shamsi); }
+    QString ghamari() const { return rowText(Calendar::Ghamari); }
     QString offsets() const { return form->AYE->text() + "|" + form->AME->text() + "|" + form->ADE->text(); }
     QString activeRow() const {
         QString bold = QString(form->MLabel->isBold() ? "M" : "") + (form->SLabel->isBold() ? "S" : "") +
@@ -56,11 +59,18 @@ protected:
                 d ? d->objectName() : QString()};
     }
     // Sets a row as the user leaves it: the month picked, the texts written.
-    static void setRow(forms::Edit* year, forms::ComboBox* month, forms::Edit* day, const char* y,
-                       int monthIndex, const char* d) {
-        year->setText(QString::fromUtf8(y));
-        month->setCurrentIndex(monthIndex);
-        day->setText(QString::fromUtf8(d));
+    void setRow(Calendar calendar, const char* y, int monthIndex, const char* d) {
+        const converter::RowControls r = form->row(calendar);
+        r.year->setText(QString::fromUtf8(y));
+        r.month->setCurrentIndex(monthIndex);
+        r.day->setText(QString::fromUtf8(d));
+    }
+    // Starts from today (the today button), then enters a row and the offsets.
+    template <typename Entry> void startFromTodayAndEnter(const Entry& e) {
+        form->TBtn->press();
+        boxes.shown.clear();
+        setRow(e.from, e.year, e.monthIndex, e.day);
+        setOffsets(e.years, e.months, e.days);
     }
     void setOffsets(const char* years, const char* months, const char* days) {
         form->AYE->setText(QString::fromUtf8(years));
@@ -80,6 +90,33 @@ QString resultLine(const char* name, const char* date, const char* weekday, int 
     return QString::fromUtf8(name) + " : " + date + " " + QString::fromUtf8(weekday) +
            QString::fromUtf8(kDistanceLine).replace("%d", QString::number(distance));
 }
+
+// The first line of a result line, and the distance of its second.
+QString resultLine(const char* head, int distance) {
+    return QString::fromUtf8(head) + QString::fromUtf8(kDistanceLine).replace("%d", QString::number(distance));
+}
+
+// A date typed into a row, with the offsets, before its convert button is clicked.
+struct Entry {
+    Calendar from;
+    const char* year;
+    int monthIndex;
+    const char* day;
+    const char* years, *months, *days;
+};
+
+// What the window shows afterwards; each row as year|month item|day.
+struct Shown {
+    const char* miladi, *shamsi, *ghamari, *offsets;
+    const char* resultHead;
+    int distance;
+    const char* activeRow;
+};
+
+const char* const kTodayMiladi = "2024|3 March|25";
+const char* const kTodayShamsi = "1403|1 فروردين|6";
+const char* const kTodayGhamari = "1445|9 رمضان|15";
+const char* const kTodayResult = "ميلادى : 2024/3/25 دو شنبه";
 } // namespace
 
 TEST_F(MainWindow, StartsWithTodayInEveryRow) {
@@ -159,150 +196,127 @@ TEST_F(MainWindow, OffsetHints) {
     }
 }
 
-namespace {
-enum RowId { M, S, G };
-// One run of a convert button after the rows and offsets were set as listed.
-struct ConversionCase {
-    const char* what;
-    RowId from;
-    const char* year; int monthIndex; const char* day;
-    const char* years; const char* months; const char* days;
-    // Expected afterwards; nullptr: as before the press; "*": not checked.
-    const char* miladi; const char* shamsi; const char* ghamari; const char* offsets;
-    const char* result;
-    bool error;
-    const char* activeRow;
-};
-
-} // namespace
-
-TEST_F(MainWindow, ConvertCommands) {
-    const ConversionCase cases[] = {
-        {"Miladi, no offsets", M, "2024", 2, "20", "", "", "",
-         nullptr, "1403|1 فروردين|1", "1445|9 رمضان|10", nullptr,
-         "ميلادى : 2024/3/20 چهار شنبه|5", false, "M/MBtn"},
-        {"Miladi, five days ahead", M, "2024", 2, "30", "", "", "",
-         nullptr, "1403|1 فروردين|11", "1445|9 رمضان|20", nullptr,
-         "ميلادى : 2024/3/30 شنبه|5", false, "M/MBtn"},
-        {"Miladi, year then month offset", M, "2023", 0, "31", "1", "1", "",
-         "2023|1 January|31", "1402|12 اسفند|10", "1445|8 شعبان|19", "1|1|",
-         "ميلادى : 2024/2/29 پنج شنبه|25", false, "M/MBtn"},
-        {"Miladi, negative day offset", M, "2024", 2, "1", "", "", "-1",
-         nullptr, "1402|12 اسفند|10", "1445|8 شعبان|19", nullptr,
-         "ميلادى : 2024/2/29 پنج شنبه|25", false, "M/MBtn"},
-        {"Miladi, hexadecimal day offset", M, "2024", 2, "20", "", "", "0x1F",
-         nullptr, "1403|2 ارديبهشت|1", "1445|10 شوال|11", nullptr,
-         "ميلادى : 2024/4/20 شنبه|26", false, "M/MBtn"},
-        {"offset text with a trailing blank reads as 0", M, "2024", 2, "20", "5 ", "abc", " 5",
-         nullptr, nullptr, nullptr, nullptr,
-         "ميلادى : 2024/3/25 دو شنبه|0", false, "M/MBtn"},
-        {"Shamsi, with every offset", S, "1403", 0, "1", "5", "2", "10",
-         "2024|3 March|30", "1403|1 فروردين|1", "1445|9 رمضان|20", "||10",
-         "شمسى : 1403/1/11 شنبه|5", false, "S/SBtn"},
-        {"Shamsi, Esfand 30 of a common year", S, "1402", 11, "30", "5", "2", "",
-         nullptr, nullptr, nullptr, nullptr, nullptr, false, nullptr},
-        {"Shamsi, Mehr 31", S, "1403", 6, "31", "", "", "",
-         nullptr, nullptr, nullptr, nullptr, nullptr, false, nullptr},
-        {"Shamsi, Esfand 30 of a leap year", S, "1403", 11, "30", "", "", "",
-         "2025|3 March|20", nullptr, "*", nullptr, "*", false, "S/SBtn"},
-        {"Ghamari", G, "1445", 8, "1", "", "", "",
-         "2024|3 March|11", "1402|12 اسفند|21", nullptr, nullptr,
-         "قمرى : 1445/9/1 دو شنبه|14", false, "G/GBtn"},
-        {"Ghamari, 30 Dhu al-Hijja of a common year", G, "1446", 11, "30", "", "", "",
-         nullptr, nullptr, nullptr, nullptr, nullptr, false, nullptr},
-        {"Miladi 29 February of a common year", M, "2023", 1, "29", "", "", "",
-         nullptr, nullptr, nullptr, nullptr, nullptr, true, nullptr},
-        {"Miladi year -1 reads as 65535", M, "-1", 0, "1", "", "", "",
-         nullptr, nullptr, nullptr, nullptr, nullptr, true, nullptr},
-        {"Miladi 0001-01-01 minus a month", M, "1", 0, "1", "", "-1", "",
-         nullptr, nullptr, nullptr, nullptr, nullptr, true, nullptr},
-        {"a year offset of 65536 never wraps", M, "2024", 2, "20", "65536", "", "",
-         nullptr, nullptr, nullptr, nullptr, nullptr, true, nullptr},
-        {"Miladi past 9999-12-31", M, "9999", 11, "31", "", "", "1",
-         nullptr, nullptr, nullptr, nullptr,
-         "ميلادى : 10000/1/1 شنبه|2913090", true, nullptr},
-        {"Shamsi 9378/10/10 is 9999-12-31", S, "9378", 9, "10", "", "", "",
-         "9999|12 December|31", nullptr, "9666|4 ربيع الثاني|2", nullptr,
-         "شمسى : 9378/10/10 جمعه|2913089", false, "S/SBtn"},
-        {"Shamsi after 9999-12-31", S, "9378", 9, "11", "1", "", "",
-         nullptr, nullptr, nullptr, "||", nullptr, true, "M/MBtn"},
-        {"Shamsi moved past 9999-12-31", S, "9378", 9, "10", "", "", "1",
-         "10000|1 January|1", nullptr, nullptr, nullptr, nullptr, true, "M/MBtn"},
-        {"Miladi before both Hijri eras", M, "100", 0, "1", "", "", "",
-         nullptr, "0||0", "0||0", nullptr,
-         "ميلادى : 100/1/1 جمعه|702810", false, "M/MBtn"},
-        {"Shamsi era", S, "1", 0, "1", "", "", "",
-         "622|3 March|21", nullptr, "0||0", nullptr,
-         "شمسى : 1/1/1 پنج شنبه|512075", false, "S/SBtn"},
-        {"Ghamari era", G, "1", 0, "1", "", "", "",
-         "622|7 July|19", "1|4 تير|28", nullptr, nullptr,
-         "قمرى : 1/1/1 جمعه|511955", false, "G/GBtn"},
-        {"Shamsi moved before the Ghamari era", S, "1403", 0, "1", "", "", "-600000",
-         "381|6 June|22", nullptr, "0||0", nullptr,
-         "شمسى : 0/0/0 دو شنبه|600005", false, "S/SBtn"},
-        {"Miladi with no month", M, "2024", -1, "20", "", "", "",
-         nullptr, nullptr, nullptr, nullptr, nullptr, false, nullptr},
-        {"Miladi moved two days before 0001-01-01: no weekday", M, "1", 0, "1", "", "", "-2",
-         nullptr, nullptr, nullptr, nullptr,
-         "ميلادى : 0/0/0 |738971", true, nullptr},
-        {"a moved year beyond 16 bits", M, "2024", 2, "20", "", "", "2147483647",
-         nullptr, nullptr, nullptr, nullptr, nullptr, true, nullptr},
-        {"a distance beyond 32 bits", M, "2024", 2, "20", "", "", "-2147483648",
-         nullptr, nullptr, nullptr, nullptr, nullptr, true, nullptr},
+TEST_F(MainWindow, ConversionsFillTheOtherRows) {
+    struct Case { const char* what; Entry entry; Shown shown; };
+    const Case cases[] = {
+        {"Miladi, no offsets", {Calendar::Miladi, "2024", 2, "20", "", "", ""},
+         {"2024|3 March|20", "1403|1 فروردين|1", "1445|9 رمضان|10", "||",
+          "ميلادى : 2024/3/20 چهار شنبه", 5, "M/MBtn"}},
+        {"Miladi, five days ahead", {Calendar::Miladi, "2024", 2, "30", "", "", ""},
+         {"2024|3 March|30", "1403|1 فروردين|11", "1445|9 رمضان|20", "||",
+          "ميلادى : 2024/3/30 شنبه", 5, "M/MBtn"}},
+        {"Miladi, year then month offset", {Calendar::Miladi, "2023", 0, "31", "1", "1", ""},
+         {"2023|1 January|31", "1402|12 اسفند|10", "1445|8 شعبان|19", "1|1|",
+          "ميلادى : 2024/2/29 پنج شنبه", 25, "M/MBtn"}},
+        {"Miladi, negative day offset", {Calendar::Miladi, "2024", 2, "1", "", "", "-1"},
+         {"2024|3 March|1", "1402|12 اسفند|10", "1445|8 شعبان|19", "||-1",
+          "ميلادى : 2024/2/29 پنج شنبه", 25, "M/MBtn"}},
+        {"Miladi, hexadecimal day offset", {Calendar::Miladi, "2024", 2, "20", "", "", "0x1F"},
+         {"2024|3 March|20", "1403|2 ارديبهشت|1", "1445|10 شوال|11", "||0x1F",
+          "ميلادى : 2024/4/20 شنبه", 26, "M/MBtn"}},
+        {"offset text with a trailing blank reads as 0", {Calendar::Miladi, "2024", 2, "20", "5 ", "abc", " 5"},
+         {"2024|3 March|20", kTodayShamsi, kTodayGhamari, "5 |abc| 5", kTodayResult, 0, "M/MBtn"}},
+        {"Shamsi, with every offset", {Calendar::Shamsi, "1403", 0, "1", "5", "2", "10"},
+         {"2024|3 March|30", "1403|1 فروردين|1", "1445|9 رمضان|20", "||10",
+          "شمسى : 1403/1/11 شنبه", 5, "S/SBtn"}},
+        {"Shamsi, Esfand 30 of a leap year", {Calendar::Shamsi, "1403", 11, "30", "", "", ""},
+         {"2025|3 March|20", "1403|12 اسفند|30", "1446|9 رمضان|20", "||",
+          "شمسى : 1403/12/30 پنج شنبه", 360, "S/SBtn"}},
+        {"Ghamari", {Calendar::Ghamari, "1445", 8, "1", "", "", ""},
+         {"2024|3 March|11", "1402|12 اسفند|21", "1445|9 رمضان|1", "||",
+          "قمرى : 1445/9/1 دو شنبه", 14, "G/GBtn"}},
+        {"Shamsi 9378/10/10 is 9999-12-31", {Calendar::Shamsi, "9378", 9, "10", "", "", ""},
+         {"9999|12 December|31", "9378|10 دى|10", "9666|4 ربيع الثاني|2", "||",
+          "شمسى : 9378/10/10 جمعه", 2913089, "S/SBtn"}},
+        {"Miladi before both Hijri eras", {Calendar::Miladi, "100", 0, "1", "", "", ""},
+         {"100|1 January|1", "0||0", "0||0", "||", "ميلادى : 100/1/1 جمعه", 702810, "M/MBtn"}},
+        {"Shamsi era", {Calendar::Shamsi, "1", 0, "1", "", "", ""},
+         {"622|3 March|21", "1|1 فروردين|1", "0||0", "||", "شمسى : 1/1/1 پنج شنبه", 512075, "S/SBtn"}},
+        {"Ghamari era", {Calendar::Ghamari, "1", 0, "1", "", "", ""},
+         {"622|7 July|19", "1|4 تير|28", "1|1 محرم|1", "||", "قمرى : 1/1/1 جمعه", 511955, "G/GBtn"}},
+        {"Shamsi moved before the Ghamari era", {Calendar::Shamsi, "1403", 0, "1", "", "", "-600000"},
+         {"381|6 June|22", "1403|1 فروردين|1", "0||0", "||-600000",
+          "شمسى : 0/0/0 دو شنبه", 600005, "S/SBtn"}},
     };
-    for (const ConversionCase& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        form->TBtn->press();
-        boxes.shown.clear();
-        forms::Button* button = c.from == M ? form->MBtn : c.from == S ? form->SBtn : form->GBtn;
-        if (c.from == M)
-            setRow(form->MYE, form->MME, form->MDE, c.year, c.monthIndex, c.day);
-        else if (c.from == S)
-            setRow(form->SYE, form->SME, form->SDE, c.year, c.monthIndex, c.day);
-        else
-            setRow(form->GYE, form->GME, form->GDE, c.year, c.monthIndex, c.day);
-        setOffsets(c.years, c.months, c.days);
+        startFromTodayAndEnter(c.entry);
+        QTest::mouseClick(form->row(c.entry.from).button, Qt::LeftButton);
+        EXPECT_EQ(miladi(), c.shown.miladi);
+        EXPECT_EQ(shamsi(), c.shown.shamsi);
+        EXPECT_EQ(ghamari(), c.shown.ghamari);
+        EXPECT_EQ(offsets(), c.shown.offsets);
+        EXPECT_EQ(form->RLabel->caption(), resultLine(c.shown.resultHead, c.shown.distance));
+        EXPECT_EQ(activeRow(), c.shown.activeRow);
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+}
+
+TEST_F(MainWindow, RejectedDatesChangeNothing) {
+    struct Case { const char* what; Entry entry; };
+    const Case cases[] = {
+        {"Shamsi, Esfand 30 of a common year", {Calendar::Shamsi, "1402", 11, "30", "5", "2", ""}},
+        {"Shamsi, Mehr 31", {Calendar::Shamsi, "1403", 6, "31", "", "", ""}},
+        {"Ghamari, 30 Dhu al-Hijja of a common year", {Calendar::Ghamari, "1446", 11, "30", "", "", ""}},
+        {"Miladi with no month", {Calendar::Miladi, "2024", -1, "20", "", "", ""}},
+        {"Miladi day that is not a number", {Calendar::Miladi, "2024", 2, "x", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startFromTodayAndEnter(c.entry);
         const Snapshot before = snapshot();
-        const QString enteredRow = c.from == M ? miladi() : c.from == S ? shamsi() : ghamari();
+        QTest::mouseClick(form->row(c.entry.from).button, Qt::LeftButton);
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+}
 
-        QTest::mouseClick(button, Qt::LeftButton);
-
-        const auto expect = [](const QString& actual, const char* expected, const QString& before) {
-            if (!expected || std::string_view(expected) != "*") {
-                EXPECT_EQ(actual, expected ? QString::fromUtf8(expected) : before);
-            }
-        };
-        expect(miladi(), c.miladi, before.miladi);
-        expect(shamsi(), c.shamsi, before.shamsi);
-        expect(ghamari(), c.ghamari, before.ghamari);
-        expect(offsets(), c.offsets, before.offsets);
-        // A command never writes its own row.
-        EXPECT_EQ(c.from == M ? miladi() : c.from == S ? shamsi() : ghamari(), enteredRow);
-        if (c.result && std::string_view(c.result) == "*") {
-        } else if (c.result) {
-            const QStringList parts = QString::fromUtf8(c.result).split('|');
-            EXPECT_EQ(form->RLabel->caption(),
-                      parts[0] + QString::fromUtf8(kDistanceLine).replace("%d", parts[1]));
-        } else {
-            EXPECT_EQ(form->RLabel->caption(), before.result);
-        }
-        if (c.activeRow) {
-            EXPECT_EQ(activeRow(), c.activeRow);
-        } else if (!c.error) {
-            EXPECT_EQ(snapshot(), before);
-        }
-        ASSERT_EQ(boxes.shown.size(), c.error ? 1u : 0u);
-        if (c.error) {
-            EXPECT_EQ(boxes.shown[0].kind, forms::MessageBoxRequest::Kind::Error);
-            EXPECT_EQ(boxes.shown[0].caption, "Solvara");
-            EXPECT_EQ(boxes.shown[0].text, kError);
-        }
+// The error box, with what the command wrote before the failing step still standing.
+TEST_F(MainWindow, ErrorsShowTheBoxAndKeepEarlierWrites) {
+    struct Case { const char* what; Entry entry; Shown shown; };
+    const Case cases[] = {
+        {"Miladi 29 February of a common year", {Calendar::Miladi, "2023", 1, "29", "", "", ""},
+         {"2023|2 February|29", kTodayShamsi, kTodayGhamari, "||", kTodayResult, 0, "M/MBtn"}},
+        {"Miladi year -1 reads as 65535", {Calendar::Miladi, "-1", 0, "1", "", "", ""},
+         {"-1|1 January|1", kTodayShamsi, kTodayGhamari, "||", kTodayResult, 0, "M/MBtn"}},
+        {"Miladi 0001-01-01 minus a month", {Calendar::Miladi, "1", 0, "1", "", "-1", ""},
+         {"1|1 January|1", kTodayShamsi, kTodayGhamari, "|-1|", kTodayResult, 0, "M/MBtn"}},
+        {"a year offset of 65536 never wraps", {Calendar::Miladi, "2024", 2, "20", "65536", "", ""},
+         {"2024|3 March|20", kTodayShamsi, kTodayGhamari, "65536||", kTodayResult, 0, "M/MBtn"}},
+        {"a moved year beyond 16 bits", {Calendar::Miladi, "2024", 2, "20", "", "", "2147483647"},
+         {"2024|3 March|20", kTodayShamsi, kTodayGhamari, "||2147483647", kTodayResult, 0, "M/MBtn"}},
+        {"a distance beyond 32 bits", {Calendar::Miladi, "2024", 2, "20", "", "", "-2147483648"},
+         {"2024|3 March|20", kTodayShamsi, kTodayGhamari, "||-2147483648", kTodayResult, 0, "M/MBtn"}},
+        {"Miladi past 9999-12-31: the result line is written", {Calendar::Miladi, "9999", 11, "31", "", "", "1"},
+         {"9999|12 December|31", kTodayShamsi, kTodayGhamari, "||1",
+          "ميلادى : 10000/1/1 شنبه", 2913090, "M/MBtn"}},
+        {"Miladi moved two days before 0001-01-01: no weekday", {Calendar::Miladi, "1", 0, "1", "", "", "-2"},
+         {"1|1 January|1", kTodayShamsi, kTodayGhamari, "||-2", "ميلادى : 0/0/0 ", 738971, "M/MBtn"}},
+        {"Shamsi after 9999-12-31: the offsets are emptied", {Calendar::Shamsi, "9378", 9, "11", "1", "", ""},
+         {kTodayMiladi, "9378|10 دى|11", kTodayGhamari, "||", kTodayResult, 0, "M/MBtn"}},
+        {"Shamsi moved past 9999-12-31: the Miladi row is written", {Calendar::Shamsi, "9378", 9, "10", "", "", "1"},
+         {"10000|1 January|1", "9378|10 دى|10", kTodayGhamari, "||1", kTodayResult, 0, "M/MBtn"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startFromTodayAndEnter(c.entry);
+        QTest::mouseClick(form->row(c.entry.from).button, Qt::LeftButton);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, forms::MessageBoxRequest::Kind::Error);
+        EXPECT_EQ(boxes.shown[0].caption, "Solvara");
+        EXPECT_EQ(boxes.shown[0].text, kError);
+        EXPECT_EQ(miladi(), c.shown.miladi);
+        EXPECT_EQ(shamsi(), c.shown.shamsi);
+        EXPECT_EQ(ghamari(), c.shown.ghamari);
+        EXPECT_EQ(offsets(), c.shown.offsets);
+        EXPECT_EQ(form->RLabel->caption(), resultLine(c.shown.resultHead, c.shown.distance));
+        EXPECT_EQ(activeRow(), c.shown.activeRow);
     }
 }
 
 TEST_F(MainWindow, ErrorLeavesEarlierWritesStanding) {
     // 9999-12-31 plus a day: the result line is written, then the Shamsi conversion fails.
-    setRow(form->MYE, form->MME, form->MDE, "9999", 11, "31");
+    setRow(Calendar::Miladi, "9999", 11, "31");
     setOffsets("", "", "1");
     const QString shamsiBefore = shamsi();
     QTest::mouseClick(form->MBtn, Qt::LeftButton);
@@ -316,7 +330,7 @@ TEST_F(MainWindow, ErrorLeavesEarlierWritesStanding) {
 }
 
 TEST_F(MainWindow, RepeatingACommandGivesTheSameResult) {
-    setRow(form->SYE, form->SME, form->SDE, "1403", 0, "1");
+    setRow(Calendar::Shamsi, "1403", 0, "1");
     setOffsets("5", "2", "10");
     QTest::mouseClick(form->SBtn, Qt::LeftButton);
     const Snapshot first = snapshot();
@@ -359,7 +373,7 @@ TEST_F(MainWindow, LengthLimitBindsTypingOnly) {
     EXPECT_EQ(form->MDE->text(), "25");
     EXPECT_EQ(activeRow(), "S/SBtn"); // a refused key moves no marker
     // The Miladi command may write a five-digit year; the user cannot add to it.
-    setRow(form->SYE, form->SME, form->SDE, "9378", 9, "10");
+    setRow(Calendar::Shamsi, "9378", 9, "10");
     setOffsets("", "", "1");
     QTest::mouseClick(form->SBtn, Qt::LeftButton);
     EXPECT_EQ(form->MYE->text(), "10000");
@@ -374,7 +388,7 @@ TEST_F(MainWindow, LengthLimitBindsTypingOnly) {
 }
 
 TEST_F(MainWindow, EnterPressesTheFocusedButtonElseTheDefault) {
-    setRow(form->SYE, form->SME, form->SDE, "1403", 0, "1"); // Shamsi row active
+    setRow(Calendar::Shamsi, "1403", 0, "1"); // Shamsi row active
     form->SDE->setFocus();
     pressEnter();
     EXPECT_TRUE(form->RLabel->caption().startsWith("شمسى"));
@@ -401,9 +415,9 @@ TEST_F(MainWindow, ClearAndToday) {
     EXPECT_EQ(activeRow(), "M/MBtn"); // also with every offset already empty
     EXPECT_EQ(form->RLabel->caption(), result);
 
-    setRow(form->MYE, form->MME, form->MDE, "1999", 4, "5");
-    setRow(form->SYE, form->SME, form->SDE, "1300", 2, "3");
-    setRow(form->GYE, form->GME, form->GDE, "1300", 2, "3");
+    setRow(Calendar::Miladi, "1999", 4, "5");
+    setRow(Calendar::Shamsi, "1300", 2, "3");
+    setRow(Calendar::Ghamari, "1300", 2, "3");
     setOffsets("1", "2", "3");
     form->RLabel->setCaption("x");
     QTest::mouseClick(form->TBtn, Qt::LeftButton);

@@ -1,5 +1,7 @@
 #include "datetime/DateTime.h"
 
+#include "support/FixedToday.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -65,11 +67,16 @@ TEST(GregorianDate, EncodeRejectsInvalidDates) {
         EXPECT_FALSE(TryEncodeDate(c.y, c.m, c.d, untouched));
         EXPECT_EQ(untouched, 42);
     }
-    try {
-        EncodeDate(2023, 2, 29);
-    } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), "Invalid argument to date encode");
-    }
+    EXPECT_THROW(
+        {
+            try {
+                EncodeDate(2023, 2, 29);
+            } catch (const EConvertError& e) {
+                EXPECT_STREQ(e.what(), "Invalid argument to date encode");
+                throw;
+            }
+        },
+        EConvertError);
 }
 
 TEST(GregorianDate, DecodeBeyondTheEncodeRange) {
@@ -180,15 +187,12 @@ TEST(DateArithmetic, DaysBetween) {
     EXPECT_EQ(IncDay(45000, -45001), -1);
 }
 
-namespace {
-TDateTime fixedToday() { return 45376; } // 2024-03-25
-} // namespace
-
 TEST(Today, ReadsTheSeam) {
-    SetTodaySource(fixedToday);
-    EXPECT_EQ(Today(), 45376);
-    SetTodaySource(nullptr);
-    const TDateTime now = Today();
+    {
+        FixedToday today{march25th2024};
+        EXPECT_EQ(Today(), 45376);
+    }
+    const TDateTime now = Today(); // the system clock again
     EXPECT_EQ(now, std::trunc(now));
     EXPECT_GT(now, 45376);
 }
