@@ -4,20 +4,23 @@
 
 namespace converter {
 
-std::optional<MiladiDate> toMiladi(ShamsiDate date) {
+namespace {
+using BridgeToMiladi = bool (*)(uint16_t, uint16_t, uint16_t, uint16_t&, uint16_t&, uint16_t&);
+
+template <Calendar C> std::optional<MiladiDate> miladiBy(BridgeToMiladi convert, Date<C> date) {
     MiladiDate miladi;
-    if (!calendar::ShamsiToMiladi(date.year, date.month, date.day, miladi.year, miladi.month,
-                                  miladi.day))
+    if (!convert(date.year, date.month, date.day, miladi.year, miladi.month, miladi.day))
         return std::nullopt;
     return miladi;
 }
+} // namespace
+
+std::optional<MiladiDate> toMiladi(ShamsiDate date) {
+    return miladiBy(calendar::ShamsiToMiladi, date);
+}
 
 std::optional<MiladiDate> toMiladi(GhamariDate date) {
-    MiladiDate miladi;
-    if (!calendar::GhamariToMiladi(date.year, date.month, date.day, miladi.year, miladi.month,
-                                   miladi.day))
-        return std::nullopt;
-    return miladi;
+    return miladiBy(calendar::GhamariToMiladi, date);
 }
 
 ShamsiDate toShamsi(MiladiDate date) {

@@ -36,13 +36,22 @@ void checkCalendar(Encode encode, Decode decode, uint16_t y, uint16_t m, uint16_
     fuzz::check(nextDay || nextMonth || nextYear, "consecutive serials, consecutive dates");
 }
 
-template <typename F> bool throwsDateEncodeError(F f) {
-    try {
-        f();
-    } catch (const datetime::EConvertError&) {
-        return true;
+
+using ToMiladi = bool (*)(uint16_t, uint16_t, uint16_t, uint16_t&, uint16_t&, uint16_t&);
+using FromMiladi = void (*)(uint16_t, uint16_t, uint16_t, uint16_t&, uint16_t&, uint16_t&);
+
+void checkBridge(ToMiladi toMiladi, FromMiladi fromMiladi, uint16_t y, uint16_t m, uint16_t d,
+                 const char* roundTrip) {
+    uint16_t gy = 7, gm = 7, gd = 7;
+    if (!toMiladi(y, m, d, gy, gm, gd)) {
+        fuzz::check(gy == 7 && gm == 7 && gd == 7, "a rejected date writes nothing");
+        return;
     }
-    return false;
+    uint16_t by, bm, bd;
+    if (!fuzz::throwsDateEncodeError([&] { fromMiladi(gy, gm, gd, by, bm, bd); }))
+        fuzz::check(by == y && bm == m && bd == d, roundTrip);
+    else
+        fuzz::check(gy > 9999, "the way back fails only past 9999");
 }
 
 } // namespace
@@ -66,32 +75,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The bridge: Hijri to Miladi and back; rejected dates write nothing; the Miladi side
     // fails only with the date-encode error, and only for an invalid Gregorian date.
-    uint16_t gy = 7, gm = 7, gd = 7;
-    if (ShamsiToMiladi(y, m, d, gy, gm, gd)) {
-        uint16_t by, bm, bd;
-        if (!throwsDateEncodeError([&] { MiladiToShamsi(gy, gm, gd, by, bm, bd); }))
-            fuzz::check(by == y && bm == m && bd == d, "Shamsi through Miladi and back");
-        else
-            fuzz::check(gy > 9999, "MiladiToShamsi fails only past 9999");
-    } else {
-        fuzz::check(gy == 7 && gm == 7 && gd == 7, "ShamsiToMiladi writes nothing on failure");
-    }
-    gy = gm = gd = 7;
-    if (GhamariToMiladi(y, m, d, gy, gm, gd)) {
-        uint16_t by, bm, bd;
-        if (!throwsDateEncodeError([&] { MiladiToGhamari(gy, gm, gd, by, bm, bd); }))
-            fuzz::check(by == y && bm == m && bd == d, "Ghamari through Miladi and back");
-        else
-            fuzz::check(gy > 9999, "MiladiToGhamari fails only past 9999");
-    } else {
-        fuzz::check(gy == 7 && gm == 7 && gd == 7, "GhamariToMiladi writes nothing on failure");
-    }
+    checkBridge(ShamsiToMiladi, MiladiToShamsi, y, m, d, "Shamsi through Miladi and back");
+    checkBridge(GhamariToMiladi, MiladiToGhamari, y, m, d, "Ghamari through Miladi and back");
     TDateTime gregorian;
     const bool valid = datetime::TryEncodeDate(y, m, d, gregorian);
     uint16_t hy, hm, hd;
-    fuzz::check(throwsDateEncodeError([&] { MiladiToShamsi(y, m, d, hy, hm, hd); }) != valid,
+    fuzz::check(fuzz::throwsDateEncodeError([&] { MiladiToShamsi(y, m, d, hy, hm, hd); }) != valid,
                 "MiladiToShamsi fails exactly for invalid Gregorian dates");
-    fuzz::check(throwsDateEncodeError([&] { MiladiToGhamari(y, m, d, hy, hm, hd); }) != valid,
+    fuzz::check(fuzz::throwsDateEncodeError([&] { MiladiToGhamari(y, m, d, hy, hm, hd); }) != valid,
                 "MiladiToGhamari fails exactly for invalid Gregorian dates");
     DateToGhamari(serial, hy, hm, hd);
     return 0;

@@ -1,6 +1,9 @@
 #pragma once
 // Reads fixed-width values from the front of a fuzzer's input, zeros once it runs out,
-// so a seed file is just the values packed one after another (little-endian).
+// so a seed file is just the values packed one after another (little-endian); and the
+// checks the targets share.
+
+#include "datetime/DateTime.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +40,17 @@ private:
 inline void check(bool holds, const char* property) {
     if (!holds)
         fail(property);
+}
+
+// True when `f` fails with the date-encode error; any other exception escapes, and the
+// fuzzer reports it.
+template <typename F> bool throwsDateEncodeError(F f) {
+    try {
+        f();
+    } catch (const datetime::EConvertError&) {
+        return true;
+    }
+    return false;
 }
 
 } // namespace fuzz

@@ -11,15 +11,6 @@ using namespace datetime;
 
 namespace {
 
-template <typename F> bool throwsDateEncodeError(F f) {
-    try {
-        f();
-    } catch (const EConvertError&) {
-        return true;
-    }
-    return false; // any other exception escapes and the fuzzer reports it
-}
-
 void checkDate(TDateTime date) {
     uint16_t y, m, d;
     DecodeDate(date, y, m, d);
@@ -58,14 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // IncMonth keeps the day of the rounded date when it moves by nothing, and the time.
     TDateTime moved = 0;
-    if (!throwsDateEncodeError([&] { moved = IncMonth(date, count); })) {
+    if (!fuzz::throwsDateEncodeError([&] { moved = IncMonth(date, count); })) {
         checkDate(moved);
         fuzz::check(DateTimeToTimeStamp(moved).Time == stamp.Time || std::isnan(date),
                     "IncMonth carries the time of day");
         if (count == 0)
             fuzz::check(DateTimeToTimeStamp(moved).Date == stamp.Date, "IncMonth by 0 keeps the day");
     }
-    throwsDateEncodeError([&] { IncYear(date, count); });
+    fuzz::throwsDateEncodeError([&] { IncYear(date, count); });
 
     // Consecutive valid dates get consecutive serials.
     TDateTime first, next;

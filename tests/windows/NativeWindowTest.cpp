@@ -20,7 +20,8 @@ protected:
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::platformName(), "windows");
         form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        // Wine may take a while to map the first window of a fresh prefix.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 30000));
     }
     HWND hwnd() const { return reinterpret_cast<HWND>(form.winId()); }
     bool nativeExStyle(LONG_PTR bit) const { return GetWindowLongPtr(hwnd(), GWL_EXSTYLE) & bit; }
