@@ -41,9 +41,9 @@ template <Calendar C> std::optional<Date<C>> readRow(const RowControls& row) {
 
 // Year, then month (none for 0), then day, each write notifying as the field's rules say.
 template <Calendar C> void writeRow(const RowControls& row, Date<C> date) {
-    row.year->setText(QString::number(date.year));
+    row.year->writeText(QString::number(date.year));
     row.month->setCurrentIndex(date.month - 1);
-    row.day->setText(QString::number(date.day));
+    row.day->writeText(QString::number(date.day));
 }
 
 } // namespace converter

@@ -52,8 +52,8 @@ QString resultLine(const forms::Label* rowLabel, Date<C> moved, TDateTime date, 
 // month offsets are emptied (they serve the Miladi command only), the date moves by the
 // day offset, and the Miladi row shows it. Returns the moved date.
 TDateTime moveByDayOffset(TForm1& form, MiladiDate entered, int32_t& distance) {
-    form.AYE->setText(QString());
-    form.AME->setText(QString());
+    form.AYE->writeText(QString());
+    form.AME->writeText(QString());
     const Offsets offsets = readOffsets(form);
     const TDateTime date = moveDate(serialOf(entered), offsets, distance);
     writeRow(form.row(Calendar::Miladi), miladiOf(date));

@@ -30,64 +30,70 @@ qsizetype commonPrefixLength(const QString& a, const QString& b) {
 }
 } // namespace
 
-// The toolkit's own length limit would also cut text set from code, so the field keeps
-// none and applies the user's limit to the user's edits alone. A user's edit is reported
-// (textEdited) before the change is (textChanged).
+// The toolkit's own length limit would also cut the program's writes, so the field keeps
+// none and holds every other change to the user's limit itself.
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {
-    connect(this, &QLineEdit::textEdited, this, &Edit::userEdited);
     connect(this, &QLineEdit::textChanged, this, &Edit::textChangedTo);
+}
+
+void Edit::writeText(const QString& text) {
+    writing_ = true;
+    setText(text); // no signal, and so no notification, when the text is the same
+    writing_ = false;
 }
 
 void Edit::clearAndNotify() {
     if (text().isEmpty())
         notify();
     else
-        setText(QString());
+        writeText(QString());
 }
 
 void Edit::setUserMaxLength(int length) {
     userMaxLength_ = length;
 }
 
-// Like the toolkit's limit: an insertion is cut to what fits, and refused when nothing
-// does. While code has left the text longer than the limit, any insertion is refused
-// until the user has shortened it.
-void Edit::userEdited(const QString& typed) {
-    userEditing_ = true;
-    QString text = withAsciiDigits(typed);
+// A write notifies inside the write, so an error in the handler ends the writer too; a
+// user's change enters the program here, so its handler runs guarded.
+void Edit::textChangedTo(const QString& text) {
+    if (writing_) {
+        accepted_ = text;
+        notify();
+        return;
+    }
+    if (!applyUserRules(text))
+        return;
+    accepted_ = this->text();
+    dispatch([this] { notify(); });
+}
+
+// Folds the digits and applies the limit as the toolkit's own would: an insertion is cut
+// to what fits and refused when nothing does; while the program has left the text longer
+// than the limit, any insertion is refused until the user has shortened it. False when
+// the change is refused and the text is back as it was.
+bool Edit::applyUserRules(const QString& changed) {
+    QString text = withAsciiDigits(changed);
     int cursor = cursorPosition();
+    bool refused = false;
     if (userMaxLength_ > 0 && text.size() > userMaxLength_ && text.size() >= accepted_.size()) {
         // The insertion ends at the cursor and starts where the old text stops matching.
         const qsizetype start = std::min<qsizetype>(commonPrefixLength(accepted_, text), cursor);
         const qsizetype inserted = cursor - start;
         const qsizetype kept = text.size() - inserted;
         const qsizetype room = accepted_.size() <= userMaxLength_ ? userMaxLength_ - kept : 0;
-        if (room <= 0) {
+        refused = room <= 0;
+        if (refused)
             text = accepted_;
-            refusedEdit_ = true;
-        } else {
+        else
             text.remove(start + room, inserted - room);
-        }
         cursor = int(start + std::max<qsizetype>(room, 0));
     }
-    if (text != typed) {
+    if (text != changed) {
         const QSignalBlocker quiet(this);
         setText(text);
         setCursorPosition(cursor);
     }
-}
-
-// A user's edit enters the program here, so its handler runs guarded; a write from code
-// notifies inside the write, and an error ends the writer too.
-void Edit::textChangedTo(const QString&) {
-    const bool fromUser = std::exchange(userEditing_, false);
-    if (std::exchange(refusedEdit_, false))
-        return;
-    accepted_ = text();
-    if (fromUser)
-        dispatch([this] { notify(); });
-    else
-        notify();
+    return !refused;
 }
 
 void Edit::notify() {

@@ -1,9 +1,9 @@
 #pragma once
-// An edit field whose change notification follows the program's rules: a user's edit
-// notifies; text set from code (QLineEdit::setText) notifies only when it differs;
-// clearAndNotify() always notifies. The length limit binds what the user types or
-// pastes, never text set from code. Persian and Arabic-Indic digits that the user types
-// or pastes are stored as ASCII digits.
+// An edit field whose change notification follows the program's rules. Text the program
+// writes (writeText) notifies inside the write, only when it differs, and is never cut.
+// Every other change is the user's (typing, pasting, dropping, undo, or a screen reader
+// setting the text): it notifies, it is held to the length limit, and the Persian and
+// Arabic-Indic digits in it are stored as ASCII digits. clearAndNotify() always notifies.
 
 #include "Event.h"
 
@@ -20,6 +20,8 @@ public:
 
     NotifyEvent onChange;
 
+    // The program's own write: runs onChange inside the write when the text changes.
+    void writeText(const QString& text);
     // Empties the field and notifies, also when it was empty already.
     void clearAndNotify();
 
@@ -27,14 +29,13 @@ public:
     void setUserMaxLength(int length); // 0: no limit
 
 private:
-    void userEdited(const QString& text);
     void textChangedTo(const QString& text);
+    bool applyUserRules(const QString& changed);
     void notify();
 
     int userMaxLength_ = 0;
-    QString accepted_;          // the text as of the last change that stood
-    bool userEditing_ = false;  // the change being reported comes from the user
-    bool refusedEdit_ = false;  // ... and was undone by userEdited
+    bool writing_ = false; // the change under way is writeText's
+    QString accepted_;     // the text as of the last change that stood
 };
 
 } // namespace forms

@@ -20,11 +20,11 @@ TEST(Edit, NotifiesByTheRules) {
     edit.onChange = [&](QObject*) { ++notified; };
     struct Step { const char* what; std::function<void()> action; int notifications; QString text; };
     const Step steps[] = {
-        {"setting a new text", [&] { edit.setText("12"); }, 1, "12"},
-        {"setting the same text", [&] { edit.setText("12"); }, 0, "12"},
+        {"writing a new text", [&] { edit.writeText("12"); }, 1, "12"},
+        {"writing the same text", [&] { edit.writeText("12"); }, 0, "12"},
         {"the clear operation", [&] { edit.clearAndNotify(); }, 1, ""},
         {"the clear operation on an empty field", [&] { edit.clearAndNotify(); }, 1, ""},
-        {"setting empty text on an empty field", [&] { edit.setText(""); }, 0, ""},
+        {"writing empty text into an empty field", [&] { edit.writeText(""); }, 0, ""},
         {"typing", [&] { QTest::keyClicks(&edit, "ab"); }, 2, "ab"},
     };
     for (const Step& s : steps) {
@@ -50,8 +50,8 @@ TEST(Edit, TheLimitBindsTheUserOnly) {
     edit.paste();
     EXPECT_EQ(edit.text(), "78"); // a paste is cut to fit
 
-    edit.setText("10000");
-    EXPECT_EQ(edit.text(), "10000"); // text from code is not cut
+    edit.writeText("10000");
+    EXPECT_EQ(edit.text(), "10000"); // the program's writes are not cut
     notified = 0;
     edit.end(false);
     QTest::keyClicks(&edit, "5");
@@ -69,6 +69,21 @@ TEST(Edit, TheLimitBindsTheUserOnly) {
     QTest::keyClick(&edit, Qt::Key_Delete);
     QTest::keyClicks(&edit, "9");
     EXPECT_EQ(edit.text(), "90");
+}
+
+// Anything that changes the text but the program's own write counts as the user's: a screen
+// reader setting the text, for one.
+TEST(Edit, TextSetFromOutsideTheProgramIsTheUsers) {
+    forms::Edit edit;
+    edit.setUserMaxLength(4);
+    int notified = 0;
+    edit.onChange = [&](QObject*) { ++notified; };
+    edit.setText(QStringLiteral("۱۴۰۳۵"));
+    EXPECT_EQ(edit.text(), "1403");
+    EXPECT_EQ(notified, 1);
+    edit.setText(QStringLiteral("٢٠٢٤"));
+    EXPECT_EQ(edit.text(), "2024");
+    EXPECT_EQ(notified, 2);
 }
 
 TEST(ComboBox, OnlyTheUsersPickNotifies) {
