@@ -21,6 +21,33 @@ constexpr int kHintHidePause = 15000;
 
 TForm1::TForm1(QWidget* parent) : forms::Form(parent), layout_(std::make_unique<Ui_TForm1>()) {
     layout_->setupUi(this);
+    takeControlsFromLayout();
+    const auto bind = [this](void (TForm1::*handler)(QObject*)) {
+        return [this, handler](QObject* sender) { (this->*handler)(sender); };
+    };
+    MBtn->onClick = bind(&TForm1::MBtnClick);
+    SBtn->onClick = bind(&TForm1::SBtnClick);
+    GBtn->onClick = bind(&TForm1::GBtnClick);
+    TBtn->onClick = bind(&TForm1::TBtnClick);
+    CBtn->onClick = bind(&TForm1::CBtnClick);
+    SpeedButton1->onClick = bind(&TForm1::SpeedButton1Click);
+    MDE->onChange = MME->onChange = MYE->onChange = AME->onChange = AYE->onChange =
+        bind(&TForm1::MDEEnter);
+    SDE->onChange = SME->onChange = SYE->onChange = bind(&TForm1::SDEEnter);
+    GDE->onChange = GME->onChange = GYE->onChange = bind(&TForm1::GDEEnter);
+    onShow = bind(&TForm1::FormShow);
+    onKeyDown = [this](QObject* sender, uint16_t& key, Qt::KeyboardModifiers shift) {
+        FormKeyDown(sender, key, shift);
+    };
+    onSysCommand = [this](forms::SysCommandMessage& message) { WMSysCommand(message); };
+    layoutLoaded();
+    FormCreate(this);
+}
+
+TForm1::~TForm1() = default;
+
+// The controls that the stored layout created become the window's members.
+void TForm1::takeControlsFromLayout() {
     MDE = layout_->MDE;
     MME = layout_->MME;
     MYE = layout_->MYE;
@@ -49,29 +76,7 @@ TForm1::TForm1(QWidget* parent) : forms::Form(parent), layout_(std::make_unique<
     RLabel = layout_->RLabel;
     Label4 = layout_->Label4;
     SpeedButton1 = layout_->SpeedButton1;
-    const auto bind = [this](void (TForm1::*handler)(QObject*)) {
-        return [this, handler](QObject* sender) { (this->*handler)(sender); };
-    };
-    MBtn->onClick = bind(&TForm1::MBtnClick);
-    SBtn->onClick = bind(&TForm1::SBtnClick);
-    GBtn->onClick = bind(&TForm1::GBtnClick);
-    TBtn->onClick = bind(&TForm1::TBtnClick);
-    CBtn->onClick = bind(&TForm1::CBtnClick);
-    SpeedButton1->onClick = bind(&TForm1::SpeedButton1Click);
-    MDE->onChange = MME->onChange = MYE->onChange = AME->onChange = AYE->onChange =
-        bind(&TForm1::MDEEnter);
-    SDE->onChange = SME->onChange = SYE->onChange = bind(&TForm1::SDEEnter);
-    GDE->onChange = GME->onChange = GYE->onChange = bind(&TForm1::GDEEnter);
-    onShow = bind(&TForm1::FormShow);
-    onKeyDown = [this](QObject* sender, uint16_t& key, Qt::KeyboardModifiers shift) {
-        FormKeyDown(sender, key, shift);
-    };
-    onSysCommand = [this](forms::SysCommandMessage& message) { WMSysCommand(message); };
-    layoutLoaded();
-    FormCreate(this);
 }
-
-TForm1::~TForm1() = default;
 
 void TForm1::FormCreate(QObject*) {
     forms::application::setHintHidePause(kHintHidePause);

@@ -74,6 +74,7 @@ public:
     converter::RowControls row(converter::Calendar calendar) const;
 
 private:
+    void takeControlsFromLayout();
     // Row activation: the row's label bold and its convert button the default one; the
     // other rows' labels regular and their buttons not default.
     void activateRow(converter::Calendar calendar);

@@ -52,6 +52,18 @@ TDateTime evaluateDate(int calendarItem, uint16_t year, uint16_t month, uint16_t
 TDaysBetweenF::TDaysBetweenF(QWidget* parent)
     : forms::Form(parent), layout_(std::make_unique<Ui_TDaysBetweenF>()) {
     layout_->setupUi(this);
+    takeControlsFromLayout();
+    const auto change = [this](QObject* sender) { d1eChange(sender); };
+    for (forms::Edit* field : {d1e, m1e, y1e, d2e, m2e, y2e})
+        field->onChange = change;
+    dt1cb->onChange = dt2cb->onChange = change;
+    layoutLoaded();
+}
+
+TDaysBetweenF::~TDaysBetweenF() = default;
+
+// The controls that the stored layout created become the window's members.
+void TDaysBetweenF::takeControlsFromLayout() {
     d1e = layout_->d1e;
     m1e = layout_->m1e;
     y1e = layout_->y1e;
@@ -69,14 +81,7 @@ TDaysBetweenF::TDaysBetweenF(QWidget* parent)
     T2L = layout_->T2L;
     Label8 = layout_->Label8;
     RL = layout_->RL;
-    const auto change = [this](QObject* sender) { d1eChange(sender); };
-    for (forms::Edit* field : {d1e, m1e, y1e, d2e, m2e, y2e})
-        field->onChange = change;
-    dt1cb->onChange = dt2cb->onChange = change;
-    layoutLoaded();
 }
-
-TDaysBetweenF::~TDaysBetweenF() = default;
 
 void TDaysBetweenF::d1eChange(QObject*) {
     const uint16_t day1 = fieldValue(d1e), month1 = fieldValue(m1e), year1 = fieldValue(y1e);

@@ -40,5 +40,6 @@ public:
     void d1eChange(QObject* Sender);
 
 private:
+    void takeControlsFromLayout();
     std::unique_ptr<Ui_TDaysBetweenF> layout_;
 };
