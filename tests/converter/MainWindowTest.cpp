@@ -1,8 +1,7 @@
 #include "converter/Unit1.h"
 
-#include "support/FixedToday.h"
+#include "ShownMainWindow.h"
 #include "support/QStringPrinter.h"
-#include "support/RecordedMessageBoxes.h"
 
 #include "forms/Application.h"
 
@@ -30,14 +29,8 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public ShownMainWindow {
 protected:
-    void SetUp() override {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-    }
-
     QString rowText(Calendar calendar) const {
         const converter::RowControls r = form->row(calendar);
         return r.year->text() + "|" + r.month->currentText() + "|" + r.day->text();
@@ -78,10 +71,6 @@ protected:
         form->ADE->setText(QString::fromUtf8(days));
     }
     void pressEnter() { QTest::keyClick(form->focusWidget(), Qt::Key_Return); }
-
-    FixedToday today{march25th2024};
-    RecordedMessageBoxes boxes;
-    std::unique_ptr<TForm1> form;
 };
 
 const char* const kDistanceLine = "\r\nاختلاف با امروز %d روز";

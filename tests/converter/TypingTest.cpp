@@ -3,10 +3,9 @@
 
 #include "converter/Unit1.h"
 
-#include "support/FixedToday.h"
+#include "ShownMainWindow.h"
 #include "support/KeyScript.h"
 #include "support/QStringPrinter.h"
-#include "support/RecordedMessageBoxes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,14 +16,8 @@
 
 namespace {
 
-class MainWindowTyping : public ::testing::Test {
+class MainWindowTyping : public ShownMainWindow {
 protected:
-    void SetUp() override {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-    }
-
     // The first line of the result line: calendar, moved date and weekday.
     QString resultHead() const { return form->RLabel->caption().section(QStringLiteral("\r\n"), 0, 0); }
     QString distance() const {
@@ -34,10 +27,6 @@ protected:
         return form->MYE->text() + "/" + QString::number(form->MME->currentIndex() + 1) + "/" +
                form->MDE->text();
     }
-
-    FixedToday today{march25th2024};
-    RecordedMessageBoxes boxes;
-    std::unique_ptr<TForm1> form;
 };
 
 using Field = forms::Edit* TForm1::*;
