@@ -59,6 +59,36 @@ TDateTime moveByDayOffset(TForm1& form, MiladiDate entered, int32_t& distance) {
     writeRow(form.row(Calendar::Miladi), miladiOf(date));
     return date;
 }
+
+// The Shamsi and Ghamari commands take the same steps; they differ in the calendar of the
+// third row and in how the moved date is read back into the row's own calendar.
+template <Calendar> struct HijriCommand;
+template <> struct HijriCommand<Calendar::Shamsi> {
+    static constexpr Calendar kThirdRow = Calendar::Ghamari;
+    static GhamariDate thirdRowDate(TDateTime date) { return toGhamari(miladiOf(date)); }
+    static ShamsiDate movedDate(TDateTime date) { return toShamsi(miladiOf(date)); }
+};
+template <> struct HijriCommand<Calendar::Ghamari> {
+    static constexpr Calendar kThirdRow = Calendar::Shamsi;
+    static ShamsiDate thirdRowDate(TDateTime date) { return toShamsi(miladiOf(date)); }
+    static GhamariDate movedDate(TDateTime date) { return ghamariOf(date); }
+};
+
+// False when the row holds no date of its calendar: then nothing has changed.
+template <Calendar C> bool convertHijriRow(TForm1& form) {
+    using Command = HijriCommand<C>;
+    const std::optional<Date<C>> entered = readRow<C>(form.row(C));
+    if (!entered)
+        return false;
+    const std::optional<MiladiDate> miladi = toMiladi(*entered);
+    if (!miladi)
+        return false;
+    int32_t distance;
+    const TDateTime date = moveByDayOffset(form, *miladi, distance);
+    writeRow(form.row(Command::kThirdRow), Command::thirdRowDate(date));
+    form.RLabel->setCaption(resultLine(form.row(C).label, Command::movedDate(date), date, distance));
+    return true;
+}
 } // namespace
 
 void TForm1::MBtnClick(QObject*) {
@@ -76,31 +106,11 @@ void TForm1::MBtnClick(QObject*) {
 }
 
 void TForm1::SBtnClick(QObject*) {
-    const std::optional<ShamsiDate> entered = readRow<Calendar::Shamsi>(row(Calendar::Shamsi));
-    if (!entered)
-        return;
-    const std::optional<MiladiDate> miladi = toMiladi(*entered);
-    if (!miladi)
-        return;
-    int32_t distance;
-    const TDateTime date = moveByDayOffset(*this, *miladi, distance);
-    writeRow(row(Calendar::Ghamari), toGhamari(miladiOf(date)));
-    const ShamsiDate moved = toShamsi(miladiOf(date));
-    RLabel->setCaption(resultLine(SLabel, moved, date, distance));
-    SDEEnter(this);
+    if (convertHijriRow<Calendar::Shamsi>(*this))
+        SDEEnter(this);
 }
 
 void TForm1::GBtnClick(QObject*) {
-    const std::optional<GhamariDate> entered = readRow<Calendar::Ghamari>(row(Calendar::Ghamari));
-    if (!entered)
-        return;
-    const std::optional<MiladiDate> miladi = toMiladi(*entered);
-    if (!miladi)
-        return;
-    int32_t distance;
-    const TDateTime date = moveByDayOffset(*this, *miladi, distance);
-    writeRow(row(Calendar::Shamsi), toShamsi(miladiOf(date)));
-    const GhamariDate moved = ghamariOf(date);
-    RLabel->setCaption(resultLine(GLabel, moved, date, distance));
-    GDEEnter(this);
+    if (convertHijriRow<Calendar::Ghamari>(*this))
+        GDEEnter(this);
 }
