@@ -15,7 +15,7 @@ TDateTime IncMonth(TDateTime date, int64_t months) {
     const TTimeStamp stamp = DateTimeToTimeStamp(date);
     const double timeOfDay = stamp.Time / kMillisecondsPerDay;
     uint16_t y16, m16, d16;
-    DecodeDate(date, y16, m16, d16);
+    DecodeDate(TDateTime(stamp.Date) - kDayNumberOfSerialZero, y16, m16, d16);
     int64_t year = y16 + months / 12;
     int64_t month = m16 + months % 12;
     if (month < 1) {

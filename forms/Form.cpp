@@ -131,8 +131,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
 // The journey of a key press, in order. Returns true when the window has used the key;
 // otherwise the focused control gets it unchanged.
 bool Form::keyPressed(QKeyEvent* event) {
+    // The keypad is where a key sits, not a modifier the user holds.
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
     // 1. The window's own commands (Ctrl+C of a label's selection, the shortcuts).
-    if (runKeyCommand(event))
+    if (runKeyCommand(event, held))
         return true;
     // 2. Key preview: the key-down handler sees the key's virtual-key code and takes it by
     //    zeroing the code. A key that has no code (minus, plus, Home, a Persian digit...)
@@ -146,8 +148,6 @@ bool Form::keyPressed(QKeyEvent* event) {
             return true;
     }
     // 3. Enter with no modifier held: the focused push button, else the default one.
-    //    The keypad is where a key sits, not a modifier the user holds.
-    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
     if (key == kKeyReturn && held == Qt::NoModifier)
         return pressForEnter();
     // 4. Escape: the window has no cancel button, so it presses and closes nothing.
@@ -159,10 +159,9 @@ void Form::addKeyCommand(const QKeySequence& keys, std::function<void()> command
     keyCommands_.emplace_back(keys[0], std::move(command));
 }
 
-bool Form::runKeyCommand(const QKeyEvent* event) {
+bool Form::runKeyCommand(const QKeyEvent* event, Qt::KeyboardModifiers held) {
     if (event->matches(QKeySequence::Copy) && copyLabelSelection())
         return true;
-    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
     const QKeyCombination pressed(held, Qt::Key(event->key()));
     for (const auto& [keys, command] : keyCommands_)
         if (keys == pressed) {

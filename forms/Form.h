@@ -90,7 +90,7 @@ protected:
 private:
     void scaleToScreen();
     bool keyPressed(QKeyEvent* event);
-    bool runKeyCommand(const QKeyEvent* event);
+    bool runKeyCommand(const QKeyEvent* event, Qt::KeyboardModifiers held);
     bool pressForEnter();
     bool copyLabelSelection() const;
 
