@@ -1,5 +1,6 @@
 #include "Edit.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -34,6 +35,22 @@ qsizetype commonPrefixLength(const QString& a, const QString& b) {
 // none and holds every other change to the user's limit itself.
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &Edit::textChangedTo);
+    alignToReadingOrder();
+}
+
+void Edit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        alignToReadingOrder();
+}
+
+// The toolkit aligns a field by the direction of its text, and digits have none: a number
+// in a right-to-left field would sit at the left. An absolute alignment keeps the text, and
+// the cursor of an empty field, at the field's own starting edge. The text keeps its own
+// order inside, so a number reads as it was typed: "-1" shows with its minus on the left.
+void Edit::alignToReadingOrder() {
+    const Qt::Alignment edge = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    setAlignment(edge | Qt::AlignAbsolute | Qt::AlignVCenter);
 }
 
 void Edit::writeText(const QString& text) {

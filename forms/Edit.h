@@ -4,6 +4,7 @@
 // Every other change is the user's (typing, pasting, dropping, undo, or a screen reader
 // setting the text): it notifies, it is held to the length limit, and the Persian and
 // Arabic-Indic digits in it are stored as ASCII digits. clearAndNotify() always notifies.
+// A field shows its text at the edge where its reading order starts, whatever the text.
 
 #include "Event.h"
 
@@ -28,7 +29,11 @@ public:
     int userMaxLength() const { return userMaxLength_; }
     void setUserMaxLength(int length); // 0: no limit
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void alignToReadingOrder();
     void textChangedTo(const QString& text);
     bool applyUserRules(const QString& changed);
     void notify();

@@ -45,7 +45,7 @@ void Form::layoutLoaded() {
     if (contextHelpButton_)
         setWindowFlag(Qt::WindowContextHelpButtonHint, true);
     scaleToScreen();
-    move(storedPosition_);
+    moveToStoredPosition();
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
         if (w->parentWidget() == this && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus();
@@ -74,6 +74,29 @@ void Form::scaleToScreen() {
         label->startFitting();
     setFixedSize(scaled(QRect(QPoint(), size()), textHeight, designHeight).size());
 }
+
+// The stored position is in screen pixels at every scale. The toolkit's coordinates are
+// scaled by the screen's pixel ratio, so the position is taken back by that ratio; where
+// the ratio leaves no whole coordinate, the window lands within a pixel of it.
+void Form::moveToStoredPosition() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    storedLogicalPosition_ = QPoint(qRound(storedPosition_.x() / ratio),
+                                    qRound(storedPosition_.y() / ratio));
+    move(storedLogicalPosition_);
+}
+
+#ifdef Q_OS_WIN
+// Windows places the native window exactly, in its own pixels, unless the window has been
+// moved elsewhere before it is shown.
+void Form::placeNativeWindowAtStoredPosition() {
+    if (QGuiApplication::platformName() != QLatin1String("windows") ||
+        pos() != storedLogicalPosition_)
+        return;
+    SetWindowPos(reinterpret_cast<HWND>(winId()), nullptr, storedPosition_.x(),
+                 storedPosition_.y(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+#endif
 
 Button* Form::defaultButton() const {
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
@@ -113,6 +136,11 @@ void Form::sendKeyDown(int qtKey) {
 }
 
 void Form::showEvent(QShowEvent* event) {
+#ifdef Q_OS_WIN
+    if (!event->spontaneous() && !shownBefore_)
+        placeNativeWindowAtStoredPosition();
+    shownBefore_ = true;
+#endif
     QWidget::showEvent(event);
     if (!event->spontaneous() && onShow)
         dispatch([this] { onShow(this); });

@@ -89,6 +89,11 @@ protected:
 
 private:
     void scaleToScreen();
+    void moveToStoredPosition();
+#ifdef Q_OS_WIN
+    void placeNativeWindowAtStoredPosition();
+    bool shownBefore_ = false;
+#endif
     bool keyPressed(QKeyEvent* event);
     bool runKeyCommand(const QKeyEvent* event, Qt::KeyboardModifiers held);
     bool pressForEnter();
@@ -98,6 +103,7 @@ private:
     int designTextHeight_ = 0;
     int fontPixelHeight_ = 0;
     QPoint storedPosition_;
+    QPoint storedLogicalPosition_; // where the toolkit was told to put the window
     bool contextHelpButton_ = false;
     std::vector<std::pair<QKeyCombination, std::function<void()>>> keyCommands_;
 };

@@ -4,6 +4,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace forms {
 
@@ -39,6 +42,26 @@ void Label::setBold(bool on) {
     bold.setBold(on);
     setFont(bold);
     fitToCaption();
+}
+
+// The toolkit reads a plain label's order from its text, so "+ / -" would read
+// left-to-right in a right-to-left window. A label that shows its text as a document
+// (a selectable one) is left to the toolkit.
+void Label::paintEvent(QPaintEvent* event) {
+    if (textInteractionFlags() & ~Qt::LinksAccessibleByMouse) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
+                (rtl ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(),
+                          foregroundRole());
 }
 
 void Label::startFitting() {

@@ -1,7 +1,8 @@
 #pragma once
 // A label whose caption keeps the exact text the program wrote (CR LF included).
 // A self-sizing label fits its caption and keeps its right edge, so in a
-// right-to-left window it grows to the left.
+// right-to-left window it grows to the left. A label reads in its own reading order
+// (the window's), also when its caption has no letters to tell the toolkit one.
 
 #include <QLabel>
 
@@ -29,13 +30,16 @@ public:
     // Puts the selected text on the clipboard; false when nothing is selected.
     bool copySelection() const;
 
-    // Bold means exactly bold; regular means no style.
+    // Bold sets the bold weight; regular clears it (the other style bits stay).
     bool isBold() const { return font().bold(); }
     void setBold(bool on);
 
     // Self-sizing starts once the window's stored layout is in place and scaled, so
     // the label is measured once, with its final font.
     void startFitting();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fitToCaption();

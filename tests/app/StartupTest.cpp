@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTest>
+
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,6 +41,11 @@ TEST(Startup, MainWindowShownDialogHiddenUntilCtrlD) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(form->MYE->text(), "2024");
+    // The stored position is in screen pixels at any scale: within the half pixel that
+    // the toolkit's scaled coordinates can miss it by.
+    const qreal ratio = form->devicePixelRatioF();
+    EXPECT_LE(std::abs(form->frameGeometry().x() * ratio - 189), ratio / 2) << "scale " << ratio;
+    EXPECT_LE(std::abs(form->frameGeometry().y() * ratio - 181), ratio / 2) << "scale " << ratio;
 
     // Ctrl+D from a field that has just taken a minus sign: the sign stays, the
     // shortcut reaches no field.

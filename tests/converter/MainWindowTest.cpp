@@ -465,5 +465,5 @@ TEST_F(MainWindow, BoldLabelGrowsToTheLeft) {
     const int width = form->SLabel->width();
     form->SDEEnter(nullptr);
     EXPECT_EQ(form->SLabel->geometry().right(), right);
-    EXPECT_GE(form->SLabel->width(), width);
+    EXPECT_GT(form->SLabel->width(), width);
 }

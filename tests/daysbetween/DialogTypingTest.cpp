@@ -3,6 +3,7 @@
 
 #include "daysbetween/Unit2.h"
 
+#include "support/Ink.h"
 #include "support/KeyScript.h"
 #include "support/QStringPrinter.h"
 
@@ -99,4 +100,20 @@ TEST(DaysBetweenTyping, PastedPersianDigitsAreStoredAsAsciiDigits) {
     keyscript::type("{C-V}");
     EXPECT_EQ(dialog->y2e->text(), "2001");
     EXPECT_EQ(dialog->RL->caption(), "366");
+}
+
+// Every field of the dialog reads right-to-left: digits and the empty field's cursor keep
+// to the right edge.
+TEST(DaysBetweenTyping, FieldsShowTextAtTheirRightEdge) {
+    QApplication::setCursorFlashTime(0); // the cursor is drawn, not blinking
+    const auto dialog = openDialog();
+    for (forms::Edit* field : {dialog->d1e, dialog->m1e, dialog->y1e, dialog->d2e, dialog->m2e, dialog->y2e}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        QTest::mouseClick(field, Qt::LeftButton);
+        EXPECT_STREQ(ink::side(ink::inField(field)), "right") << "the cursor of the empty field";
+        keyscript::type("۱۲");
+        EXPECT_EQ(field->text(), "12");
+        EXPECT_STREQ(ink::side(ink::inField(field)), "right") << "the digits";
+    }
+    QApplication::setCursorFlashTime(1000);
 }
