@@ -41,6 +41,7 @@ void initialiseApplication(QApplication& application) {
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
                                {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")});
     application.setWindowIcon(QIcon(QStringLiteral(":/solvara.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral(SOLVARA_APP_ID));
     forms::application::showHintsInReadingOrder();
 }
 

@@ -3,9 +3,6 @@
 
 include(GNUInstallDirs)
 
-# One reverse-DNS id for the desktop file, the metainfo and the icon. example.org is
-# reserved for documentation, so the id claims no domain the project does not own.
-set(SOLVARA_APP_ID "org.example.solvara")
 set(SOLVARA_SCREENSHOT_URL "https://example.org/solvara/screenshots/main-window.png")
 set(SOLVARA_RELEASE_DATE "2026-12-14")
 
@@ -26,6 +23,15 @@ foreach(size 16 24 32 48 64 128 256)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${SOLVARA_APP_ID}.png)
 endforeach()
+# The manual page and, as Debian keeps them, the changelog: compressed reproducibly.
+foreach(page man/solvara.1 debian/changelog)
+    get_filename_component(name ${page} NAME)
+    execute_process(COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/resources/${page}
+                    OUTPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz COMMAND_ERROR_IS_FATAL ANY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/${page})
+endforeach()
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/solvara.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/solvara)
 # Debian keeps the licence as the package's copyright file.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/solvara
         RENAME copyright)
@@ -35,11 +41,12 @@ set(CPACK_PACKAGE_NAME solvara)
 set(CPACK_PACKAGE_VENDOR "The Solvara developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "date converter for the Gregorian, Solar Hijri and lunar Hijri calendars")
+# Debian's policy keeps each line of the extended description within 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Solvara is a small Persian, right-to-left desktop utility. It converts a date between\n\
-the Gregorian (Miladi), Solar Hijri (Shamsi) and tabular lunar Hijri (Ghamari)\n\
-calendars, with offsets in years, months and days, the weekday and the distance\n\
-from today, and counts the days between two dates.")
+    "Solvara is a small Persian, right-to-left desktop utility. It converts a date\n\
+between the Gregorian (Miladi), Solar Hijri (Shamsi) and tabular lunar Hijri\n\
+(Ghamari) calendars, with offsets in years, months and days, the weekday and\n\
+the distance from today, and counts the days between two dates.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -42,6 +42,16 @@ TForm1::TForm1(QWidget* parent) : forms::Form(parent), layout_(std::make_unique<
     onSysCommand = [this](forms::SysCommandMessage& message) { WMSysCommand(message); };
     layoutLoaded();
     FormCreate(this);
+    explainWhereStayingOnTopIsUnavailable();
+}
+
+// A toggle that showed pressed and did nothing would mislead: where the desktop has no
+// topmost band for programs, the button is off and its hint says why.
+void TForm1::explainWhereStayingOnTopIsUnavailable() {
+    if (canStayOnTop())
+        return;
+    SpeedButton1->setEnabled(false);
+    SpeedButton1->setToolTip(QString::fromUtf8(resources::SStayOnTopUnavailable));
 }
 
 TForm1::~TForm1() = default;

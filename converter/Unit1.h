@@ -75,6 +75,7 @@ public:
 
 private:
     void takeControlsFromLayout();
+    void explainWhereStayingOnTopIsUnavailable();
     // Row activation: the row's label bold and its convert button the default one; the
     // other rows' labels regular and their buttons not default.
     void activateRow(converter::Calendar calendar);

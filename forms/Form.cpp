@@ -124,6 +124,10 @@ void Form::setStaysOnTop(bool on) {
 #endif
 }
 
+bool Form::canStayOnTop() {
+    return QGuiApplication::platformName() != QLatin1String("wayland");
+}
+
 bool Form::staysOnTop() const {
     if (const QWindow* handle = windowHandle())
         return handle->flags().testFlag(Qt::WindowStaysOnTopHint);
@@ -144,6 +148,13 @@ void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous() && onShow)
         dispatch([this] { onShow(this); });
+}
+
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    constexpr Qt::WindowStates kLarger = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & kLarger))
+        setWindowState(windowState() & ~kLarger);
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {

@@ -67,6 +67,9 @@ public:
     // or activating it.
     void setStaysOnTop(bool on);
     bool staysOnTop() const;
+    // False where the display system gives a program no way into the topmost band
+    // (native Wayland).
+    static bool canStayOnTop();
 
     // Sends the window a key-down, synchronously, as the platform would.
     void sendKeyDown(int qtKey);
@@ -81,6 +84,9 @@ protected:
     void layoutLoaded();
 
     void showEvent(QShowEvent* event) override;
+    // A dialog frame is never maximised or full screen, whatever asks for it (a title bar
+    // that the toolkit draws itself, or a window manager's command).
+    void changeEvent(QEvent* event) override;
     // Key presses for the window's own controls arrive here first (see keyPressed).
     bool eventFilter(QObject* watched, QEvent* event) override;
 #ifdef Q_OS_WIN

@@ -467,3 +467,15 @@ TEST_F(MainWindow, BoldLabelGrowsToTheLeft) {
     EXPECT_EQ(form->SLabel->geometry().right(), right);
     EXPECT_GT(form->SLabel->width(), width);
 }
+
+TEST_F(MainWindow, DialogFrameIsNeverMaximised) {
+    const QSize size = form->size();
+    form->showMaximized();
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isMaximized());
+    form->showFullScreen();
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isFullScreen());
+    EXPECT_EQ(form->size(), size);
+    EXPECT_TRUE(form->isVisible());
+}

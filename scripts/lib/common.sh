@@ -1,0 +1,28 @@
+# Sourced by the scripts: the shared Qt for Windows, and waiting for what a started
+# program shows. Waits are generous: a busy machine may be slow, never wrong.
+
+# The cross-built Qt 6 for Windows, beside the repository unless told otherwise.
+solvara_qt_name=qt6.4.2-mingw64-posix
+solvara_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+solvara_qt_archive="${SOLVARA_QT_MINGW_ARCHIVE:-$solvara_root/../shared/toolchains/$solvara_qt_name.tar.xz}"
+solvara_cache="${SOLVARA_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/solvara}"
+solvara_qt="$solvara_cache/$solvara_qt_name"
+
+# wait_for_file PATH SECONDS: true once PATH exists.
+wait_for_file() {
+    local deadline=$((SECONDS + $2))
+    until [ -e "$1" ]; do
+        [ $SECONDS -ge $deadline ] && return 1
+        sleep 0.25
+    done
+}
+
+# wait_for_x_window DISPLAY TITLE-PATTERN SECONDS: true once a visible window whose title
+# matches is mapped on DISPLAY.
+wait_for_x_window() {
+    local deadline=$((SECONDS + $3))
+    until DISPLAY=$1 xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do
+        [ $SECONDS -ge $deadline ] && return 1
+        sleep 0.25
+    done
+}
