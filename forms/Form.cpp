@@ -33,8 +33,10 @@ QRect scaled(const QRect& r, int numerator, int denominator) {
 
 Form::Form(QWidget* parent) : QWidget(parent) {
     // A dialog frame: title, system menu and close; no resizing, minimise or maximise.
+    // Windows draws a resizable border for a dialog unless told that its size is fixed.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
 }
 
 void Form::layoutLoaded() {

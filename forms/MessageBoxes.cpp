@@ -1,6 +1,7 @@
 #include "MessageBoxes.h"
 
 #include "DisplayText.h"
+#include "Form.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -14,22 +15,46 @@ MessageBoxHandler& handler() {
     return instance;
 }
 
+// The window a box belongs to: the active one, else the first of the program's windows
+// that is shown (an error can arise while the main window is being shown, before it is
+// active).
+QWidget* ownerWindow() {
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && qobject_cast<Form*>(window))
+            return window;
+    return nullptr;
+}
+
+// A box centred on the screen by an explicit position, which window managers keep. The
+// box settles its size as it is shown, so it is placed then, before it appears. A position
+// places the frame, whose borders are those of the owner's frame.
+class CentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        QSize frame = size();
+        if (const QWidget* owner = parentWidget())
+            frame += owner->frameGeometry().size() - owner->geometry().size();
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() -
+                 QPoint(frame.width() / 2, frame.height() / 2));
+    }
+};
+
 void showQtMessageBox(const MessageBoxRequest& request) {
     const bool error = request.kind == MessageBoxRequest::Kind::Error;
-    QMessageBox box(error ? QMessageBox::Critical : QMessageBox::Information, request.caption,
-                    displayText(request.text), QMessageBox::Ok);
+    // Owned by its window: it stays above it, shares its taskbar entry and blocks it.
+    CentredMessageBox box(error ? QMessageBox::Critical : QMessageBox::Information,
+                          request.caption, displayText(request.text), QMessageBox::Ok,
+                          ownerWindow());
     box.setTextFormat(Qt::PlainText);
     box.setLayoutDirection(Qt::LeftToRight); // the boxes read left-to-right
-    // Centred on the screen: an explicit position, which window managers keep. A
-    // position places the frame, whose size is not known before the box is shown; the
-    // active window's frame has the same borders.
-    box.adjustSize();
-    QSize frame = box.size();
-    if (const QWidget* active = QApplication::activeWindow())
-        frame += active->frameGeometry().size() - active->geometry().size();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        box.move(screen->availableGeometry().center() -
-                 QPoint(frame.width() / 2, frame.height() / 2));
+    box.setFont(QApplication::font());       // the system's, not the owner's layout font
     box.exec();
 }
 } // namespace

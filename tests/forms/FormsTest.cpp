@@ -3,12 +3,18 @@
 #include "forms/ComboBox.h"
 #include "forms/Edit.h"
 #include "forms/Form.h"
+#include "forms/MessageBoxes.h"
 
 #include "support/QStringPrinter.h"
 #include "support/RecordedMessageBoxes.h"
 
 #include <QClipboard>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -134,4 +140,33 @@ TEST(ErrorReport, OneReportForNestedHandlers) {
     EXPECT_EQ(boxes.shown[0].kind, forms::MessageBoxRequest::Kind::Error);
     EXPECT_EQ(boxes.shown[0].caption, "Title");
     EXPECT_EQ(boxes.shown[0].text, "Inner failed.");
+}
+
+// A box belongs to the active window (it stays above it and blocks it), yet is centred on
+// the screen and reads left-to-right.
+TEST(MessageBox, OwnedByTheActiveWindowAndCentredOnTheScreen) {
+    forms::Form window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    window.resize(300, 200);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QWidget* owner = nullptr;
+    QWindow* transientParent = nullptr;
+    QPoint centre;
+    Qt::LayoutDirection direction = Qt::RightToLeft;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        owner = box->parentWidget();
+        transientParent = box->windowHandle()->transientParent();
+        centre = box->frameGeometry().center();
+        direction = box->layoutDirection();
+        box->accept();
+    });
+    forms::showMessageBox({forms::MessageBoxRequest::Kind::Information, "Information", "text"});
+    EXPECT_EQ(owner, &window);
+    EXPECT_EQ(transientParent, window.windowHandle());
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((centre - screenCentre).manhattanLength(), 2);
+    EXPECT_EQ(direction, Qt::LeftToRight);
 }

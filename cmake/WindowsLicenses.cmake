@@ -1,0 +1,40 @@
+# The licences of what the Windows program ships besides itself, in licenses/: Qt (LGPL 3,
+# which builds on the GPL 3), the GCC runtime (GPL 3 with the GCC Runtime Library
+# Exception) and winpthreads. The texts are taken from the Debian packages of the build
+# machine, never retyped.
+
+set(licenses ${CMAKE_CURRENT_BINARY_DIR}/licenses)
+file(MAKE_DIRECTORY ${licenses})
+
+function(solvara_take_license source target)
+    if(NOT EXISTS ${source})
+        message(FATAL_ERROR "${source} is missing: run scripts/install-deps windows")
+    endif()
+    configure_file(${source} ${licenses}/${target} COPYONLY)
+endfunction()
+
+solvara_take_license(/usr/share/common-licenses/LGPL-3 LGPL-3.txt)
+solvara_take_license(/usr/share/common-licenses/GPL-3 GPL-3.txt)
+# Debian's copyright file of the MinGW-w64 headers and libraries covers winpthreads.
+solvara_take_license(/usr/share/doc/mingw-w64-x86-64-dev/copyright mingw-w64-copyright.txt)
+
+# The exception is one section of the copyright file of Debian's MinGW GCC runtime.
+set(gcc_copyright /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright)
+if(NOT EXISTS ${gcc_copyright})
+    message(FATAL_ERROR "${gcc_copyright} is missing: run scripts/install-deps windows")
+endif()
+file(READ ${gcc_copyright} text)
+string(FIND "${text}" "GCC RUNTIME LIBRARY EXCEPTION" first)
+set(last_sentence "requirements of the license of GCC.")
+string(FIND "${text}" "${last_sentence}" last)
+if(first LESS 0 OR last LESS first)
+    message(FATAL_ERROR "no GCC Runtime Library Exception found in ${gcc_copyright}")
+endif()
+string(LENGTH "${last_sentence}" tail)
+math(EXPR length "${last} + ${tail} - ${first}")
+string(SUBSTRING "${text}" ${first} ${length} exception)
+file(WRITE ${licenses}/GCC-RUNTIME-LIBRARY-EXCEPTION.txt "${exception}\n")
+
+configure_file(${PROJECT_SOURCE_DIR}/resources/windows/THIRD-PARTY.txt.in
+               ${licenses}/README.txt @ONLY NEWLINE_STYLE CRLF)
+install(DIRECTORY ${licenses}/ DESTINATION licenses)
