@@ -8,15 +8,10 @@
 
 namespace app {
 
-namespace {
-bool isSet(const char* value) {
-    return value && *value;
-}
-} // namespace
-
 DisplayChoice chooseDisplay(const char* userPlatform, const char* x11Display,
                             const char* waylandDisplay) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    const auto isSet = [](const char* value) { return value && *value; };
     if (isSet(userPlatform))
         return {};
     if (!isSet(x11Display) && !isSet(waylandDisplay))

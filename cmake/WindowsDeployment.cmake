@@ -38,7 +38,6 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Solvara)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_SYSTEM_NAME win64)
 set(CPACK_GENERATOR ZIP NSIS)
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 
 # The installer: our own script (cmake/installer/NSIS.template.in) for a per-user install.
 list(APPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/installer)

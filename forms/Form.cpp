@@ -90,10 +90,11 @@ void Form::moveToStoredPosition() {
 
 #ifdef Q_OS_WIN
 // Windows places the native window exactly, in its own pixels, unless the window has been
-// moved elsewhere before it is shown.
+// moved elsewhere before it is shown (the toolkit's own frame adjustment is a few pixels).
 void Form::placeNativeWindowAtStoredPosition() {
+    constexpr int kFrameAdjustment = 8;
     if (QGuiApplication::platformName() != QLatin1String("windows") ||
-        pos() != storedLogicalPosition_)
+        (pos() - storedLogicalPosition_).manhattanLength() > kFrameAdjustment)
         return;
     SetWindowPos(reinterpret_cast<HWND>(winId()), nullptr, storedPosition_.x(),
                  storedPosition_.y(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -141,12 +142,18 @@ void Form::sendKeyDown(int qtKey) {
     QCoreApplication::sendEvent(focusWidget() ? focusWidget() : this, &keyDown);
 }
 
-void Form::showEvent(QShowEvent* event) {
 #ifdef Q_OS_WIN
-    if (!event->spontaneous() && !shownBefore_)
+// The toolkit sets the native geometry as it shows the window, so the exact placement
+// follows the first showing.
+void Form::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    if (visible && !shownBefore_)
         placeNativeWindowAtStoredPosition();
-    shownBefore_ = true;
+    shownBefore_ = shownBefore_ || visible;
+}
 #endif
+
+void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous() && onShow)
         dispatch([this] { onShow(this); });

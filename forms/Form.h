@@ -71,6 +71,10 @@ public:
     // (native Wayland).
     static bool canStayOnTop();
 
+#ifdef Q_OS_WIN
+    void setVisible(bool visible) override;
+#endif
+
     // Sends the window a key-down, synchronously, as the platform would.
     void sendKeyDown(int qtKey);
 

@@ -20,6 +20,12 @@ TEST(DisplayPlatform, PrefersX11AndLetsTheUserChoose) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const app::DisplayChoice choice = app::chooseDisplay(c.userPlatform, c.x11, c.wayland);
+#ifdef _WIN32
+        // Windows has one display system and always a desktop.
+        EXPECT_TRUE(choice.canStart);
+        EXPECT_EQ(choice.platformList, "");
+        continue;
+#endif
         EXPECT_EQ(choice.canStart, c.canStart);
         EXPECT_EQ(choice.platformList, c.platformList);
         EXPECT_EQ(choice.message.empty(), c.canStart);

@@ -55,11 +55,13 @@ TEST_F(MainWindowReadingOrder, NegativeOffsetKeepsItsTextAndItsEdge) {
 }
 
 // "+ / -" has no letters to give it an order; it reads right-to-left like its window, so
-// the plus, with its upright stroke, is drawn at the right.
+// the plus, with its upright stroke, is drawn at the right end of the text.
 TEST_F(MainWindowReadingOrder, OffsetLabelReadsRightToLeft) {
     EXPECT_EQ(form->Label7->caption(), "+ / -");
-    const int width = form->Label7->width();
-    const int rightThird = ink::heightOfInk(form->Label7, width - width / 3, width - 1);
-    const int leftThird = ink::heightOfInk(form->Label7, 0, width / 3);
-    EXPECT_GT(rightThird, leftThird + 2) << "the plus stands right, the minus left";
+    const ink::Span text = ink::columns(form->Label7);
+    ASSERT_TRUE(text.any());
+    const int quarter = (text.right - text.left) / 4;
+    const int rightEnd = ink::heightOfInk(form->Label7, text.right - quarter, text.right);
+    const int leftEnd = ink::heightOfInk(form->Label7, text.left, text.left + quarter);
+    EXPECT_GT(rightEnd, leftEnd + 2) << "the plus stands right, the minus left";
 }

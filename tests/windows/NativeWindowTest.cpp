@@ -1,19 +1,33 @@
-// The main window as Windows itself sees it: the native window's styles and the
-// system command of the title bar's help button, on the real windows platform.
+// Both windows as Windows itself sees them, on the real windows platform: the native
+// styles of their dialog frames, the main window's place in screen pixels, the topmost
+// band, the system command of the title bar's help button, and the owner of a message box.
 
 #include "converter/Unit1.h"
+#include "daysbetween/Unit2.h"
+#include "forms/MessageBoxes.h"
 
 #include "support/FixedToday.h"
 #include "support/QStringPrinter.h"
 #include "support/RecordedMessageBoxes.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 namespace {
+
+HWND handleOf(QWidget& window) {
+    return reinterpret_cast<HWND>(window.winId());
+}
+
+bool hasStyle(QWidget& window, int which, LONG_PTR bit) {
+    return GetWindowLongPtr(handleOf(window), which) & bit;
+}
 
 class NativeWindow : public ::testing::Test {
 protected:
@@ -23,8 +37,8 @@ protected:
         // Wine may take a while to map the first window of a fresh prefix.
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 30000));
     }
-    HWND hwnd() const { return reinterpret_cast<HWND>(form.winId()); }
-    bool nativeExStyle(LONG_PTR bit) const { return GetWindowLongPtr(hwnd(), GWL_EXSTYLE) & bit; }
+    HWND hwnd() { return handleOf(form); }
+    bool nativeExStyle(LONG_PTR bit) { return hasStyle(form, GWL_EXSTYLE, bit); }
 
     FixedToday today{march25th2024};
     RecordedMessageBoxes boxes;
@@ -32,6 +46,36 @@ protected:
 };
 
 } // namespace
+
+// A dialog frame: no sizing border, no minimise or maximise box; the main window has the
+// question-mark button, the days-between window has not.
+TEST_F(NativeWindow, BothWindowsHaveAFixedDialogFrame) {
+    TDaysBetweenF dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 30000));
+    const struct {
+        const char* what;
+        QWidget& window;
+        bool helpButton;
+    } windows[] = {{"main window", form, true}, {"days-between window", dialog, false}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.what);
+        EXPECT_FALSE(hasStyle(w.window, GWL_STYLE, WS_THICKFRAME));
+        EXPECT_FALSE(hasStyle(w.window, GWL_STYLE, WS_MAXIMIZEBOX));
+        EXPECT_FALSE(hasStyle(w.window, GWL_STYLE, WS_MINIMIZEBOX));
+        EXPECT_TRUE(hasStyle(w.window, GWL_STYLE, WS_SYSMENU));
+        EXPECT_EQ(hasStyle(w.window, GWL_EXSTYLE, WS_EX_CONTEXTHELP), w.helpButton);
+    }
+}
+
+// The stored position is in screen pixels whatever the screen's scale (the test run sets
+// 144 dpi, a scale of 1.5).
+TEST_F(NativeWindow, OpensAtItsStoredPositionInScreenPixels) {
+    RECT frame;
+    ASSERT_TRUE(GetWindowRect(hwnd(), &frame));
+    EXPECT_EQ(QPoint(frame.left, frame.top), QPoint(189, 181))
+        << "scale " << form.devicePixelRatioF();
+}
 
 TEST_F(NativeWindow, StayOnTopMovesTheNativeWindow) {
     const QRect geometry = form.geometry();
@@ -58,4 +102,20 @@ TEST_F(NativeWindow, HelpButtonShowsTheAboutBox) {
     // Every other system command goes on to Windows' default handling.
     SendMessageW(hwnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
     EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+// The real about box, owned by the main window: no taskbar button of its own, and it
+// cannot fall behind the window it blocks.
+TEST_F(NativeWindow, AboutBoxIsOwnedByTheMainWindow) {
+    forms::setMessageBoxHandler(nullptr);
+    QApplication::setActiveWindow(&form);
+    HWND owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        owner = GetWindow(handleOf(*box), GW_OWNER);
+        box->accept();
+    });
+    form.sendKeyDown(Qt::Key_F1);
+    EXPECT_EQ(owner, hwnd());
 }
