@@ -1,15 +1,22 @@
 # The licences of what the Windows program ships besides itself, in licenses/: Qt (LGPL 3,
 # which builds on the GPL 3), the GCC runtime (GPL 3 with the GCC Runtime Library
 # Exception) and winpthreads. The texts are taken from the Debian packages of the build
-# machine, never retyped.
+# machine, never retyped; a build elsewhere (natively on Windows) warns and leaves them out.
 
 set(licenses ${CMAKE_CURRENT_BINARY_DIR}/licenses)
 file(MAKE_DIRECTORY ${licenses})
 
-function(solvara_take_license source target)
+set(gcc_copyright /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright)
+foreach(source /usr/share/common-licenses/LGPL-3 /usr/share/common-licenses/GPL-3
+               /usr/share/doc/mingw-w64-x86-64-dev/copyright ${gcc_copyright})
     if(NOT EXISTS ${source})
-        message(FATAL_ERROR "${source} is missing: run scripts/install-deps windows")
+        message(WARNING "${source} is missing (scripts/install-deps windows installs it): "
+                        "the third-party licences are left out")
+        return()
     endif()
+endforeach()
+
+function(solvara_take_license source target)
     configure_file(${source} ${licenses}/${target} COPYONLY)
 endfunction()
 
@@ -19,10 +26,6 @@ solvara_take_license(/usr/share/common-licenses/GPL-3 GPL-3.txt)
 solvara_take_license(/usr/share/doc/mingw-w64-x86-64-dev/copyright mingw-w64-copyright.txt)
 
 # The exception is one section of the copyright file of Debian's MinGW GCC runtime.
-set(gcc_copyright /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright)
-if(NOT EXISTS ${gcc_copyright})
-    message(FATAL_ERROR "${gcc_copyright} is missing: run scripts/install-deps windows")
-endif()
 file(READ ${gcc_copyright} text)
 string(FIND "${text}" "GCC RUNTIME LIBRARY EXCEPTION" first)
 set(last_sentence "requirements of the license of GCC.")
