@@ -9,6 +9,8 @@
 
 #include "datetime/DateTime.h"
 
+#include <limits>
+
 using namespace converter;
 using datetime::TDateTime;
 
@@ -24,54 +26,52 @@ Offsets readOffsets(const TForm1& form) {
     return {fieldValue(form.AYE), fieldValue(form.AME), fieldValue(form.ADE)};
 }
 
+// The entered date moved by the offsets, and how many days it lies from today.
+struct MovedDate {
+    TDateTime serial;
+    int32_t daysFromToday;
+};
+
 // Year first, then month, then day: 31 Jan + 1 year + 1 month is 29 Feb of a leap year.
 // A date whose year no longer fits 16 bits, or whose distance from today no longer
 // fits 32 bits, ends the command like any other invalid date.
-TDateTime moveDate(TDateTime date, const Offsets& offsets, int32_t& distance) {
+MovedDate moveDate(TDateTime date, const Offsets& offsets) {
     date = datetime::IncYear(date, offsets.years);
     date = datetime::IncMonth(date, offsets.months);
     date = datetime::IncDay(date, offsets.days);
     const TDateTime today = datetime::Today();
     const double fromToday = date - today;
-    if (date > datetime::kLastDecodableSerial || fromToday < -2147483647.0 ||
-        fromToday > 2147483647.0)
+    constexpr double kInt32Max = std::numeric_limits<int32_t>::max();
+    if (date > datetime::kLastDecodableSerial || fromToday < -kInt32Max || fromToday > kInt32Max)
         throw datetime::EConvertError();
-    distance = datetime::DaysBetween(today, date);
-    return date;
+    return {date, datetime::DaysBetween(today, date)};
 }
 
-template <Calendar C>
-QString resultLine(const forms::Label* rowLabel, Date<C> moved, TDateTime date, int32_t distance) {
+template <Calendar C> QString resultLine(const forms::Label* rowLabel, Date<C> shown, const MovedDate& moved) {
     const std::string name = rowLabel->caption().toStdString();
     return QString::fromStdString(datetime::Format(
-        kResultLineFormat, {name, moved.year, moved.month, moved.day,
-                            weekdayName(datetime::DayOfWeek(date)), distance}));
+        kResultLineFormat, {name, shown.year, shown.month, shown.day,
+                            weekdayName(datetime::DayOfWeek(moved.serial)), moved.daysFromToday}));
 }
 
-// The Shamsi and Ghamari commands, once their row is a Gregorian date: the year and
-// month offsets are emptied (they serve the Miladi command only), the date moves by the
-// day offset, and the Miladi row shows it. Returns the moved date.
-TDateTime moveByDayOffset(TForm1& form, MiladiDate entered, int32_t& distance) {
+// The year and month offsets serve the Miladi command only: the Hijri commands empty them.
+void emptyYearAndMonthOffsets(TForm1& form) {
     form.AYE->writeText(QString());
     form.AME->writeText(QString());
-    const Offsets offsets = readOffsets(form);
-    const TDateTime date = moveDate(serialOf(entered), offsets, distance);
-    writeRow(form.row(Calendar::Miladi), miladiOf(date));
-    return date;
 }
 
-// The Shamsi and Ghamari commands take the same steps; they differ in the calendar of the
-// third row and in how the moved date is read back into the row's own calendar.
+// The Shamsi and Ghamari commands take the same steps; they differ in the other Hijri row
+// and in how the moved date is read back into the row's own calendar.
 template <Calendar> struct HijriCommand;
 template <> struct HijriCommand<Calendar::Shamsi> {
-    static constexpr Calendar kThirdRow = Calendar::Ghamari;
-    static GhamariDate thirdRowDate(TDateTime date) { return toGhamari(miladiOf(date)); }
-    static ShamsiDate movedDate(TDateTime date) { return toShamsi(miladiOf(date)); }
+    static constexpr Calendar kOtherHijriRow = Calendar::Ghamari;
+    static GhamariDate otherHijriDate(TDateTime serial) { return toGhamari(miladiOf(serial)); }
+    static ShamsiDate ownCalendarDate(TDateTime serial) { return toShamsi(miladiOf(serial)); }
 };
 template <> struct HijriCommand<Calendar::Ghamari> {
-    static constexpr Calendar kThirdRow = Calendar::Shamsi;
-    static ShamsiDate thirdRowDate(TDateTime date) { return toShamsi(miladiOf(date)); }
-    static GhamariDate movedDate(TDateTime date) { return ghamariOf(date); }
+    static constexpr Calendar kOtherHijriRow = Calendar::Shamsi;
+    static ShamsiDate otherHijriDate(TDateTime serial) { return toShamsi(miladiOf(serial)); }
+    static GhamariDate ownCalendarDate(TDateTime serial) { return ghamariOf(serial); }
 };
 
 // False when the row holds no date of its calendar: then nothing has changed.
@@ -83,10 +83,11 @@ template <Calendar C> bool convertHijriRow(TForm1& form) {
     const std::optional<MiladiDate> miladi = toMiladi(*entered);
     if (!miladi)
         return false;
-    int32_t distance;
-    const TDateTime date = moveByDayOffset(form, *miladi, distance);
-    writeRow(form.row(Command::kThirdRow), Command::thirdRowDate(date));
-    form.RLabel->setCaption(resultLine(form.row(C).label, Command::movedDate(date), date, distance));
+    emptyYearAndMonthOffsets(form);
+    const MovedDate moved = moveDate(serialOf(*miladi), readOffsets(form));
+    writeRow(form.row(Calendar::Miladi), miladiOf(moved.serial));
+    writeRow(form.row(Command::kOtherHijriRow), Command::otherHijriDate(moved.serial));
+    form.RLabel->setCaption(resultLine(form.row(C).label, Command::ownCalendarDate(moved.serial), moved));
     return true;
 }
 } // namespace
@@ -95,13 +96,11 @@ void TForm1::MBtnClick(QObject*) {
     const std::optional<MiladiDate> entered = readRow<Calendar::Miladi>(row(Calendar::Miladi));
     if (!entered)
         return;
-    const Offsets offsets = readOffsets(*this);
-    int32_t distance;
-    const TDateTime date = moveDate(serialOf(*entered), offsets, distance);
-    const MiladiDate moved = miladiOf(date);
-    RLabel->setCaption(resultLine(MLabel, moved, date, distance));
-    writeRow(row(Calendar::Shamsi), toShamsi(moved));
-    writeRow(row(Calendar::Ghamari), ghamariOf(date));
+    const MovedDate moved = moveDate(serialOf(*entered), readOffsets(*this));
+    const MiladiDate shown = miladiOf(moved.serial);
+    RLabel->setCaption(resultLine(MLabel, shown, moved));
+    writeRow(row(Calendar::Shamsi), toShamsi(shown));
+    writeRow(row(Calendar::Ghamari), ghamariOf(moved.serial));
     MDEEnter(this);
 }
 

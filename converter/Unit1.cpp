@@ -1,40 +1,67 @@
 #include "Unit1.h"
 
 #include "AboutBox.h"
-#include "ui_Unit1.h"
 
 #include "CalendarDate.h"
+#include "CalendarRows.h"
 
 #include "datetime/DateTime.h"
 #include "forms/Application.h"
 #include "forms/MessageBoxes.h"
 #include "resources/StringResources.h"
 
+#include <iterator>
+
 using converter::Calendar;
+using converter::CalendarRowDescription;
 using converter::RowControls;
 using converter::miladiOf;
 using datetime::Format;
 
 namespace {
 constexpr int kHintHidePause = 15000;
-}
 
-TForm1::TForm1(QWidget* parent) : forms::Form(parent), layout_(std::make_unique<Ui_TForm1>()) {
-    layout_->setupUi(this);
-    takeControlsFromLayout();
+// The three rows, in the order of the Calendar enumeration.
+constexpr CalendarRowDescription kCalendarRows[] = {
+    {Calendar::Miladi, &Ui_TForm1::MYE, &Ui_TForm1::MME, &Ui_TForm1::MDE, &Ui_TForm1::MLabel,
+     &Ui_TForm1::MBtn, &TForm1::MBtnClick, &TForm1::MDEEnter,
+     {Calendar::Shamsi, Calendar::Ghamari}, {Calendar::Ghamari, Calendar::Shamsi}},
+    {Calendar::Shamsi, &Ui_TForm1::SYE, &Ui_TForm1::SME, &Ui_TForm1::SDE, &Ui_TForm1::SLabel,
+     &Ui_TForm1::SBtn, &TForm1::SBtnClick, &TForm1::SDEEnter,
+     {Calendar::Miladi, Calendar::Ghamari}, {Calendar::Ghamari, Calendar::Miladi}},
+    {Calendar::Ghamari, &Ui_TForm1::GYE, &Ui_TForm1::GME, &Ui_TForm1::GDE, &Ui_TForm1::GLabel,
+     &Ui_TForm1::GBtn, &TForm1::GBtnClick, &TForm1::GDEEnter,
+     {Calendar::Shamsi, Calendar::Miladi}, {Calendar::Miladi, Calendar::Shamsi}},
+};
+
+consteval bool rowsInEnumerationOrder() {
+    for (int i = 0; i < int(std::size(kCalendarRows)); ++i)
+        if (int(kCalendarRows[i].calendar) != i)
+            return false;
+    return true;
+}
+static_assert(rowsInEnumerationOrder(), "describe() indexes the rows by their calendar");
+
+const CalendarRowDescription& describe(Calendar calendar) {
+    return kCalendarRows[int(calendar)];
+}
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : forms::Form(parent) {
+    setupUi(this);
     const auto bind = [this](void (TForm1::*handler)(QObject*)) {
         return [this, handler](QObject* sender) { (this->*handler)(sender); };
     };
-    MBtn->onClick = bind(&TForm1::MBtnClick);
-    SBtn->onClick = bind(&TForm1::SBtnClick);
-    GBtn->onClick = bind(&TForm1::GBtnClick);
+    for (const CalendarRowDescription& r : kCalendarRows) {
+        (this->*r.button)->onClick = bind(r.convert);
+        (this->*r.year)->onChange = (this->*r.month)->onChange = (this->*r.day)->onChange =
+            bind(r.activate);
+    }
+    // The year and month offsets serve the Miladi command alone.
+    AME->onChange = AYE->onChange = bind(&TForm1::MDEEnter);
     TBtn->onClick = bind(&TForm1::TBtnClick);
     CBtn->onClick = bind(&TForm1::CBtnClick);
     SpeedButton1->onClick = bind(&TForm1::SpeedButton1Click);
-    MDE->onChange = MME->onChange = MYE->onChange = AME->onChange = AYE->onChange =
-        bind(&TForm1::MDEEnter);
-    SDE->onChange = SME->onChange = SYE->onChange = bind(&TForm1::SDEEnter);
-    GDE->onChange = GME->onChange = GYE->onChange = bind(&TForm1::GDEEnter);
     onShow = bind(&TForm1::FormShow);
     onKeyDown = [this](QObject* sender, uint16_t& key, Qt::KeyboardModifiers shift) {
         FormKeyDown(sender, key, shift);
@@ -52,40 +79,6 @@ void TForm1::explainWhereStayingOnTopIsUnavailable() {
         return;
     SpeedButton1->setEnabled(false);
     SpeedButton1->setToolTip(QString::fromUtf8(resources::SStayOnTopUnavailable));
-}
-
-TForm1::~TForm1() = default;
-
-// The controls that the stored layout created become the window's members.
-void TForm1::takeControlsFromLayout() {
-    MDE = layout_->MDE;
-    MME = layout_->MME;
-    MYE = layout_->MYE;
-    MBtn = layout_->MBtn;
-    SDE = layout_->SDE;
-    SME = layout_->SME;
-    SYE = layout_->SYE;
-    SBtn = layout_->SBtn;
-    GDE = layout_->GDE;
-    GME = layout_->GME;
-    GYE = layout_->GYE;
-    GBtn = layout_->GBtn;
-    ADE = layout_->ADE;
-    AME = layout_->AME;
-    AYE = layout_->AYE;
-    CBtn = layout_->CBtn;
-    TBtn = layout_->TBtn;
-    Label5 = layout_->Label5;
-    Label3 = layout_->Label3;
-    Label2 = layout_->Label2;
-    Label1 = layout_->Label1;
-    MLabel = layout_->MLabel;
-    SLabel = layout_->SLabel;
-    GLabel = layout_->GLabel;
-    Label7 = layout_->Label7;
-    RLabel = layout_->RLabel;
-    Label4 = layout_->Label4;
-    SpeedButton1 = layout_->SpeedButton1;
 }
 
 void TForm1::FormCreate(QObject*) {
@@ -132,31 +125,17 @@ void TForm1::CBtnClick(QObject*) {
 }
 
 RowControls TForm1::row(Calendar calendar) const {
-    switch (calendar) {
-    case Calendar::Miladi: return {MYE, MME, MDE, MLabel, MBtn};
-    case Calendar::Shamsi: return {SYE, SME, SDE, SLabel, SBtn};
-    case Calendar::Ghamari: break;
-    }
-    return {GYE, GME, GDE, GLabel, GBtn};
+    const CalendarRowDescription& r = describe(calendar);
+    return {this->*r.year, this->*r.month, this->*r.day, this->*r.label, this->*r.button};
 }
 
 void TForm1::activateRow(Calendar active) {
-    // The other two rows, in the order their flags are cleared and their labels set regular.
-    struct Others {
-        Calendar notDefault[2];
-        Calendar regular[2];
-    };
-    constexpr Others kOthers[] = {
-        {{Calendar::Shamsi, Calendar::Ghamari}, {Calendar::Ghamari, Calendar::Shamsi}},
-        {{Calendar::Miladi, Calendar::Ghamari}, {Calendar::Ghamari, Calendar::Miladi}},
-        {{Calendar::Shamsi, Calendar::Miladi}, {Calendar::Miladi, Calendar::Shamsi}},
-    };
-    const Others& others = kOthers[int(active)];
-    for (Calendar other : others.notDefault)
+    const CalendarRowDescription& r = describe(active);
+    for (Calendar other : r.notDefault)
         row(other).button->setDefault(false);
     row(active).button->setDefault(true);
     row(active).label->setBold(true);
-    for (Calendar other : others.regular)
+    for (Calendar other : r.regular)
         row(other).label->setBold(false);
 }
 

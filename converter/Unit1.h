@@ -3,6 +3,7 @@
 // today, clear and stay-on-top buttons.
 
 #include "CalendarRow.h"
+#include "ui_Unit1.h"
 
 #include "forms/Button.h"
 #include "forms/ComboBox.h"
@@ -12,46 +13,14 @@
 #include "forms/ToggleButton.h"
 
 #include <cstdint>
-#include <memory>
 
-class Ui_TForm1;
-
-class TForm1 : public forms::Form {
+// The controls are the window's members by the stored layout itself (Unit1.ui, compiled
+// into Ui_TForm1), so a control added there cannot be left unset here.
+class TForm1 : public forms::Form, public Ui_TForm1 {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
-
-    // The controls, created from the stored layout (Unit1.ui).
-    forms::Edit* MDE;
-    forms::ComboBox* MME;
-    forms::Edit* MYE;
-    forms::Button* MBtn;
-    forms::Edit* SDE;
-    forms::ComboBox* SME;
-    forms::Edit* SYE;
-    forms::Button* SBtn;
-    forms::Edit* GDE;
-    forms::ComboBox* GME;
-    forms::Edit* GYE;
-    forms::Button* GBtn;
-    forms::Edit* ADE;
-    forms::Edit* AME;
-    forms::Edit* AYE;
-    forms::Button* CBtn;
-    forms::Button* TBtn;
-    forms::Label* Label5;
-    forms::Label* Label3;
-    forms::Label* Label2;
-    forms::Label* Label1;
-    forms::Label* MLabel;
-    forms::Label* SLabel;
-    forms::Label* GLabel;
-    forms::Label* Label7;
-    forms::Label* RLabel;
-    forms::Label* Label4;
-    forms::ToggleButton* SpeedButton1;
 
     // Conversion commands, one per calendar row.
     void MBtnClick(QObject* Sender);
@@ -74,11 +43,8 @@ public:
     converter::RowControls row(converter::Calendar calendar) const;
 
 private:
-    void takeControlsFromLayout();
     void explainWhereStayingOnTopIsUnavailable();
     // Row activation: the row's label bold and its convert button the default one; the
     // other rows' labels regular and their buttons not default.
     void activateRow(converter::Calendar calendar);
-
-    std::unique_ptr<Ui_TForm1> layout_;
 };

@@ -22,9 +22,13 @@ bool isListed(const std::array<int32_t, 5>& table, int32_t year, int32_t base) {
     return position >= 0 && position < int32_t(table.size()) && table[std::size_t(position)] == year;
 }
 
-bool shamsiLeapTest1(int32_t y) { return isListed(ShamsiLeapYears, y, 1374); }
-bool miladiLeapTest2(int32_t g) { return isListed(MiladiLeapYears, g, 1996); }
-bool shamsiLeapTest3(int32_t y) { return isListed(ShamsiLeapYears, y, 1375); }
+// The three leap tests differ in where they look, which decides the supported range.
+// Is 11 Dey of year y still in the same Gregorian year (y a leap year)?
+bool dey11InSameMiladiYear(int32_t y) { return isListed(ShamsiLeapYears, y, 1374); }
+// Has Gregorian year g a 29 February?
+bool miladiYearHasLeapDay(int32_t g) { return isListed(MiladiLeapYears, g, 1996); }
+// Does the shift into the next Gregorian year lose a day (y a leap year)?
+bool nextYearShiftLosesADay(int32_t y) { return isListed(ShamsiLeapYears, y, 1375); }
 } // namespace
 
 void ShamsiToMiladiByTable(uint16_t& Year, uint16_t& Month, uint16_t& Day) {
@@ -32,35 +36,33 @@ void ShamsiToMiladiByTable(uint16_t& Year, uint16_t& Month, uint16_t& Day) {
     const int32_t m = Month;
     const int32_t d = Day;
     std::array<uint8_t, 12> monthDays = MiladiMonthDays;
-    int32_t g = y + kYearDifference;
 
     // From 11 or 12 Dey on, the date falls in the following Gregorian year.
-    int32_t f = 0;
-    if (m > 10 || (m == 10 && d >= 12))
-        f = 1;
-    else if (m == 10 && d == 11 && !shamsiLeapTest1(y))
-        f = 1;
-    g += f;
+    const bool inNextMiladiYear =
+        m > 10 || (m == 10 && d >= 12) || (m == 10 && d == 11 && !dey11InSameMiladiYear(y));
+    int32_t miladiYear = y + kYearDifference + (inNextMiladiYear ? 1 : 0);
 
-    if (miladiLeapTest2(g))
+    if (miladiYearHasLeapDay(miladiYear))
         monthDays[1] = 29;
     const int32_t shamsiDayOfYear =
         m <= 7 ? 31 * (m - 1) + d : kFirstSixMonths + 30 * (m - 7) + d;
-    int32_t h = f == 1 ? shamsiDayOfYear - kShiftNextYear - (shamsiLeapTest3(y) ? 1 : 0)
-                       : shamsiDayOfYear + kShiftSameYear;
+    int32_t miladiDayOfYear =
+        inNextMiladiYear ? shamsiDayOfYear - kShiftNextYear - (nextYearShiftLosesADay(y) ? 1 : 0)
+                         : shamsiDayOfYear + kShiftSameYear;
 
+    // What the walk leaves of the day of the year is the day of the month.
     std::size_t month = 0;
-    while (month < monthDays.size() && h > monthDays[month])
-        h -= monthDays[month++];
-    if (g < kSmallYearBound)
-        g *= 10;
-    if (month == monthDays.size() || h < 1 || g > UINT16_MAX) {
+    while (month < monthDays.size() && miladiDayOfYear > monthDays[month])
+        miladiDayOfYear -= monthDays[month++];
+    if (miladiYear < kSmallYearBound)
+        miladiYear *= 10;
+    if (month == monthDays.size() || miladiDayOfYear < 1 || miladiYear > UINT16_MAX) {
         Year = Month = Day = 0;
         return;
     }
-    Year = uint16_t(g);
+    Year = uint16_t(miladiYear);
     Month = uint16_t(month + 1);
-    Day = uint16_t(h);
+    Day = uint16_t(miladiDayOfYear);
 }
 
 } // namespace daysbetween

@@ -3,7 +3,6 @@
 #include "DayCountHijri.h"
 #include "DialogWeekdayNames.h"
 #include "TableShamsi.h"
-#include "ui_Unit2.h"
 
 #include "calendar/CalendarBridge.h"
 #include "datetime/DateTime.h"
@@ -50,37 +49,13 @@ TDateTime evaluateDate(int calendarItem, uint16_t year, uint16_t month, uint16_t
 } // namespace
 
 TDaysBetweenF::TDaysBetweenF(QWidget* parent)
-    : forms::Form(parent), layout_(std::make_unique<Ui_TDaysBetweenF>()) {
-    layout_->setupUi(this);
-    takeControlsFromLayout();
+    : forms::Form(parent) {
+    setupUi(this);
     const auto change = [this](QObject* sender) { d1eChange(sender); };
     for (forms::Edit* field : {d1e, m1e, y1e, d2e, m2e, y2e})
         field->onChange = change;
     dt1cb->onChange = dt2cb->onChange = change;
     layoutLoaded();
-}
-
-TDaysBetweenF::~TDaysBetweenF() = default;
-
-// The controls that the stored layout created become the window's members.
-void TDaysBetweenF::takeControlsFromLayout() {
-    d1e = layout_->d1e;
-    m1e = layout_->m1e;
-    y1e = layout_->y1e;
-    d2e = layout_->d2e;
-    m2e = layout_->m2e;
-    y2e = layout_->y2e;
-    dt1cb = layout_->dt1cb;
-    dt2cb = layout_->dt2cb;
-    Label2 = layout_->Label2;
-    Label3 = layout_->Label3;
-    Label4 = layout_->Label4;
-    Label1 = layout_->Label1;
-    Label5 = layout_->Label5;
-    T1L = layout_->T1L;
-    T2L = layout_->T2L;
-    Label8 = layout_->Label8;
-    RL = layout_->RL;
 }
 
 void TDaysBetweenF::d1eChange(QObject*) {
