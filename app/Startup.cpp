@@ -3,7 +3,6 @@
 #include "calendar/GhamariCalendar.h"
 #include "converter/Unit1.h"
 #include "daysbetween/Unit2.h"
-#include "forms/Application.h"
 #include "forms/Placement.h"
 
 #include <QApplication>
@@ -42,7 +41,6 @@ void initialiseApplication(QApplication& application) {
                                {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")});
     application.setWindowIcon(QIcon(QStringLiteral(":/solvara.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral(SOLVARA_APP_ID));
-    forms::application::showHintsInReadingOrder();
 }
 
 WindowsPtr createAndShowWindows() {

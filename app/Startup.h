@@ -10,7 +10,7 @@ class QWidget;
 namespace app {
 
 // Sets up the application object: the Ghamari settings, the font substitution, the icon
-// and the way hints are shown.
+// and the desktop file name that matches the windows to the menu entry.
 void initialiseApplication(QApplication& application);
 
 // The program's windows, created in start-up order; destroyed together at exit.

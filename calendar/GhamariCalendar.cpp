@@ -9,7 +9,7 @@ const uint16_t GhamariMonthDays[2][12] = {
     {30, 29, 30, 29, 30, 29, 30, 29, 30, 29, 30, 30},
 };
 
-// Set when the module initialises, before any window exists.
+// 0 from module initialisation; start-up sets both to 0 once more before any window exists.
 int8_t GhamariAdjustment = 0;
 uint8_t GhamariLeapScheme = 0;
 

@@ -15,7 +15,7 @@ void setTitle(const QString& title);
 int hintHidePause();
 void setHintHidePause(int milliseconds);
 // From now on every hint is shown for the hint pause, in its control's reading order,
-// line by line. Called once at start-up.
+// line by line. Every window calls it as it is created; the first call installs the rule.
 void showHintsInReadingOrder();
 
 // The text the error report shows: the message, with a full stop added unless it is

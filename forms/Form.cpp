@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "Application.h"
 #include "Button.h"
 #include "Label.h"
 #include "VirtualKey.h"
@@ -37,6 +38,10 @@ Form::Form(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
+    application::showHintsInReadingOrder();
+    // Labels never take the focus, so Ctrl+C copies a label's selection through the window.
+    for (const QKeySequence& copy : QKeySequence::keyBindings(QKeySequence::Copy))
+        addKeyCommandUnlessDeclined(copy, [this] { return copyLabelSelection(); });
 }
 
 void Form::layoutLoaded() {
@@ -191,7 +196,7 @@ bool Form::keyPressed(QKeyEvent* event) {
     uint16_t key = pressedKey;
     if (onKeyDown) {
         QObject* sender = this;
-        dispatch([&] { onKeyDown(sender, key, event->modifiers()); });
+        dispatch([&] { onKeyDown(sender, key, held); });
         if (pressedKey != 0 && key == 0)
             return true;
     }
@@ -204,23 +209,31 @@ bool Form::keyPressed(QKeyEvent* event) {
 }
 
 void Form::addKeyCommand(const QKeySequence& keys, std::function<void()> command) {
+    addKeyCommandUnlessDeclined(keys, [command = std::move(command)] {
+        command();
+        return true;
+    });
+}
+
+void Form::addKeyCommandUnlessDeclined(const QKeySequence& keys, std::function<bool()> command) {
     keyCommands_.emplace_back(keys[0], std::move(command));
 }
 
 bool Form::runKeyCommand(const QKeyEvent* event, Qt::KeyboardModifiers held) {
-    if (event->matches(QKeySequence::Copy) && copyLabelSelection())
-        return true;
     const QKeyCombination pressed(held, Qt::Key(event->key()));
-    for (const auto& [keys, command] : keyCommands_)
-        if (keys == pressed) {
-            dispatch(command);
+    for (const auto& [keys, command] : keyCommands_) {
+        if (keys != pressed)
+            continue;
+        bool used = false;
+        dispatch([&] { used = command(); });
+        if (used)
             return true;
-        }
+    }
     return false;
 }
 
-// Labels never take the focus, so Ctrl+C copies a label's selection through the window,
-// unless the focused field has a selection of its own.
+// A label's selection, unless the focused field has a selection of its own (then the
+// field copies it).
 bool Form::copyLabelSelection() const {
     if (const auto* field = qobject_cast<const QLineEdit*>(focusWidget());
         field && field->hasSelectedText())

@@ -1,7 +1,7 @@
 #pragma once
 // The base of the program's windows: a fixed dialog frame laid out from a stored
 // layout, scaled to the screen; key preview; the Enter rule of the push buttons;
-// the creation, showing and key-down events; and the topmost band.
+// the showing, key-down and system-command events; shortcuts; and the topmost band.
 
 #include "Event.h"
 #include "VirtualKey.h"
@@ -78,8 +78,12 @@ public:
     // Sends the window a key-down, synchronously, as the platform would.
     void sendKeyDown(int qtKey);
 
-    // Runs `command` when `keys` is pressed anywhere in the window, before the
-    // key-down handler and the focused control see it (see keyPressed).
+    // Shortcuts. One rule: a command is registered beside the code that carries it out, by
+    // its owner: the window base registers copying a label's selection (Ctrl+C), the
+    // program registers Ctrl+D beside showing the days-between window. F1 alone is read in
+    // the key-down handler, as the window's behaviour requires. A registered command runs
+    // when its keys are pressed anywhere in the window, before the key-down handler and the
+    // focused control see them (see keyPressed).
     void addKeyCommand(const QKeySequence& keys, std::function<void()> command);
 
 protected:
@@ -105,6 +109,8 @@ private:
     bool shownBefore_ = false;
 #endif
     bool keyPressed(QKeyEvent* event);
+    // A command that may decline the key: false lets it go on to the focused control.
+    void addKeyCommandUnlessDeclined(const QKeySequence& keys, std::function<bool()> command);
     bool runKeyCommand(const QKeyEvent* event, Qt::KeyboardModifiers held);
     bool pressForEnter();
     bool copyLabelSelection() const;
@@ -115,7 +121,7 @@ private:
     QPoint storedPosition_;
     QPoint storedLogicalPosition_; // where the toolkit was told to put the window
     bool contextHelpButton_ = false;
-    std::vector<std::pair<QKeyCombination, std::function<void()>>> keyCommands_;
+    std::vector<std::pair<QKeyCombination, std::function<bool()>>> keyCommands_;
 };
 
 } // namespace forms

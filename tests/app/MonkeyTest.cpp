@@ -6,13 +6,14 @@
 
 #include "app/Startup.h"
 
-#include "calendar/CalendarBridge.h"
+#include "converter/CalendarDate.h"
 #include "converter/Unit1.h"
 #include "daysbetween/Unit2.h"
 
 #include "support/FixedToday.h"
 #include "support/QStringPrinter.h"
 #include "support/RecordedMessageBoxes.h"
+#include "support/Triple.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,35 +53,34 @@ const Key kKeys[] = {
 constexpr size_t kDigitKeys = 9; // the first entries: ASCII, Persian and Arabic-Indic digits
 
 
-struct Ymd {
-    uint16_t y = 0, m = 0, d = 0;
-    bool operator==(const Ymd&) const = default;
-};
+using converter::Calendar;
 
-Ymd rowOf(const forms::Edit* year, const forms::ComboBox* month, const forms::Edit* day) {
-    return {uint16_t(year->text().toInt()), uint16_t(month->currentIndex() + 1), uint16_t(day->text().toInt())};
+// A row's triple as it stands, zeros included.
+Triple rowOf(const converter::RowControls& row) {
+    return {uint16_t(row.year->text().toInt()), uint16_t(row.month->currentIndex() + 1),
+            uint16_t(row.day->text().toInt())};
 }
 
 // The date a result line names: "calendar : y/m/d weekday\r\n...".
-Ymd resultDate(const QString& caption) {
+Triple resultDate(const QString& caption) {
     const QStringList parts = caption.section(u' ', 2, 2).split(u'/');
     if (parts.size() != 3)
-        return {};
+        return {0, 0, 0};
     return {uint16_t(parts[0].toInt()), uint16_t(parts[1].toInt()), uint16_t(parts[2].toInt())};
 }
 
-std::optional<Ymd> shamsiAsMiladi(Ymd s) {
-    Ymd g;
-    if (!calendar::ShamsiToMiladi(s.y, s.m, s.d, g.y, g.m, g.d))
+// The Gregorian day of a triple of the given calendar, through the program's own adapters.
+std::optional<Triple> asMiladi(Calendar calendar, Triple t) {
+    std::optional<converter::MiladiDate> miladi;
+    if (calendar == Calendar::Miladi)
+        miladi = converter::MiladiDate{t.y, t.m, t.d};
+    else if (calendar == Calendar::Shamsi)
+        miladi = converter::toMiladi(converter::ShamsiDate{t.y, t.m, t.d});
+    else
+        miladi = converter::toMiladi(converter::GhamariDate{t.y, t.m, t.d});
+    if (!miladi)
         return std::nullopt;
-    return g;
-}
-
-std::optional<Ymd> ghamariAsMiladi(Ymd h) {
-    Ymd g;
-    if (!calendar::GhamariToMiladi(h.y, h.m, h.d, g.y, g.m, g.d))
-        return std::nullopt;
-    return g;
+    return Triple{miladi->year, miladi->month, miladi->day};
 }
 
 class Monkey : public ::testing::Test {
@@ -159,28 +159,20 @@ protected:
     // A conversion that ran to its end leaves the rows and the result naming one day.
     void expectOneDay() {
         const QString caption = form->RLabel->caption();
-        const Ymd result = resultDate(caption);
+        const Triple result = resultDate(caption);
         if (result.y == 0 || result.m == 0)
             return; // before an era: zeros, nothing to compare
-        const Ymd miladiRow = rowOf(form->MYE, form->MME, form->MDE);
-        const Ymd shamsiRow = rowOf(form->SYE, form->SME, form->SDE);
-        const Ymd ghamariRow = rowOf(form->GYE, form->GME, form->GDE);
-        std::optional<Ymd> miladi;
-        if (caption.startsWith(form->MLabel->caption()))
-            miladi = result;
-        else if (caption.startsWith(form->SLabel->caption()))
-            miladi = shamsiAsMiladi(result);
-        else
-            miladi = ghamariAsMiladi(result);
+        Calendar converted = Calendar::Ghamari;
+        for (Calendar c : {Calendar::Miladi, Calendar::Shamsi})
+            if (caption.startsWith(form->row(c).label->caption()))
+                converted = c;
+        const std::optional<Triple> miladi = asMiladi(converted, result);
         ASSERT_TRUE(miladi.has_value()) << caption.toStdString();
-        if (!caption.startsWith(form->MLabel->caption())) {
-            EXPECT_EQ(miladiRow, *miladi) << "Miladi row";
-        }
-        if (!caption.startsWith(form->SLabel->caption()) && shamsiRow.y != 0) {
-            EXPECT_EQ(shamsiAsMiladi(shamsiRow), miladi) << "Shamsi row";
-        }
-        if (!caption.startsWith(form->GLabel->caption()) && ghamariRow.y != 0) {
-            EXPECT_EQ(ghamariAsMiladi(ghamariRow), miladi) << "Ghamari row";
+        for (Calendar other : {Calendar::Miladi, Calendar::Shamsi, Calendar::Ghamari}) {
+            const Triple shown = rowOf(form->row(other));
+            if (other == converted || (other != Calendar::Miladi && shown.y == 0))
+                continue;
+            EXPECT_EQ(asMiladi(other, shown), miladi) << "row " << int(other);
         }
     }
 

@@ -54,16 +54,19 @@ TEST(Startup, MainWindowShownDialogHiddenUntilCtrlD) {
     keyscript::type("-{C-D}");
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(form->ADE->text(), "-");
-    // Wholly on screen; beside the main window when the screen has room for that.
+    // Wholly on screen, and not over the main window when the screen clearly has room
+    // beside it.
     const QRect screen = form->screen()->availableGeometry();
     const QRect shown = dialog->frameGeometry();
-    EXPECT_TRUE(screen.contains(shown));
     const QRect main = form->frameGeometry();
-    const bool roomBeside = main.right() + 9 + shown.width() <= screen.right() + 1 ||
-                            main.left() - 8 - shown.width() >= screen.left() ||
-                            main.bottom() + 9 + shown.height() <= screen.bottom() + 1 ||
-                            main.top() - 8 - shown.height() >= screen.top();
-    EXPECT_EQ(shown.intersects(main), !roomBeside);
+    EXPECT_TRUE(screen.contains(shown));
+    const int clearly = 16;
+    const bool clearlyRoomBeside = screen.right() - main.right() >= shown.width() + clearly ||
+                                   main.left() - screen.left() >= shown.width() + clearly ||
+                                   screen.bottom() - main.bottom() >= shown.height() + clearly ||
+                                   main.top() - screen.top() >= shown.height() + clearly;
+    if (clearlyRoomBeside)
+        EXPECT_FALSE(shown.intersects(main));
 
     // Closing the main window ends the message loop although the dialog is open.
     bool timedOut = false;

@@ -166,7 +166,6 @@ TEST_F(MainWindow, StoredLayout) {
 }
 
 TEST_F(MainWindow, OffsetHints) {
-    forms::application::showHintsInReadingOrder(); // as start-up does
     EXPECT_EQ(forms::application::hintHidePause(), 15000);
     EXPECT_EQ(form->AYE->toolTip(), "تعداد سال هايى که پس از تبديل، \r\nبه نتيجه افزوده يا از آن کم مى شود\r\n* فقط در تبديل ميلادى قابل استفاده است");
     EXPECT_EQ(form->AME->toolTip(), "تعداد ماه هايى که پس از تبديل، \r\nبه نتيجه افزوده يا از آن کم مى شود\r\n* فقط در تبديل ميلادى قابل استفاده است");
@@ -420,31 +419,35 @@ TEST_F(MainWindow, ClearAndToday) {
 
 TEST_F(MainWindow, AboutBoxOnF1AndTheHelpButton) {
     const QString about = "Solvara\r\nBy the Solvara developers\r\nhttps://solvara.example\r\n";
-    for (Qt::KeyboardModifiers held : {Qt::KeyboardModifiers(Qt::NoModifier),
-                                       Qt::KeyboardModifiers(Qt::ShiftModifier),
-                                       Qt::KeyboardModifiers(Qt::ControlModifier),
-                                       Qt::KeyboardModifiers(Qt::AltModifier)}) {
-        boxes.shown.clear();
-        form->GYE->setFocus();
-        QTest::keyClick(form->GYE, Qt::Key_F1, held);
+    const auto expectOneAboutBox = [&] {
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].kind, forms::MessageBoxRequest::Kind::Information);
         EXPECT_EQ(boxes.shown[0].caption, "Information");
         EXPECT_EQ(boxes.shown[0].text, about);
+        boxes.shown.clear();
+    };
+    for (Qt::KeyboardModifiers held : {Qt::KeyboardModifiers(Qt::NoModifier),
+                                       Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                       Qt::KeyboardModifiers(Qt::ControlModifier),
+                                       Qt::KeyboardModifiers(Qt::AltModifier)}) {
+        form->GYE->setFocus();
+        QTest::keyClick(form->GYE, Qt::Key_F1, held);
+        expectOneAboutBox();
     }
-    boxes.shown.clear();
     QTest::keyClick(form->GYE, Qt::Key_F2);
     EXPECT_TRUE(boxes.shown.empty());
 
-    forms::SysCommandMessage help{forms::kContextHelpCommand};
-    form->WMSysCommand(help);
-    EXPECT_TRUE(help.handled);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, about);
+    // The question-mark button's command; Windows keeps its low four bits for itself.
+    for (uint32_t code : {forms::kContextHelpCommand, forms::kContextHelpCommand | 0x2}) {
+        forms::SysCommandMessage help{code};
+        form->WMSysCommand(help);
+        EXPECT_TRUE(help.handled);
+        expectOneAboutBox();
+    }
     forms::SysCommandMessage move{0xF010};
     form->WMSysCommand(move);
     EXPECT_FALSE(move.handled);
-    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(MainWindow, StayOnTopToggles) {

@@ -122,14 +122,6 @@ TEST_F(MainWindowTyping, F1ShowsTheAboutBoxFromAnyFieldWithAnyModifier) {
         EXPECT_EQ(box.caption, "Information");
 }
 
-TEST_F(MainWindowTyping, HelpCommandWithSystemBitsShowsTheAboutBox) {
-    // Windows keeps the low four bits of a command code for itself.
-    forms::SysCommandMessage help{forms::kContextHelpCommand | 0x2};
-    form->WMSysCommand(help);
-    EXPECT_TRUE(help.handled);
-    EXPECT_EQ(boxes.shown.size(), 1u);
-}
-
 TEST_F(MainWindowTyping, ResultLineCanBeSelectedAndCopied) {
     QTest::mouseClick(form->SYE, Qt::LeftButton);
     keyscript::type("{End}{Back}3"); // the Shamsi row is active, the focus in its year
