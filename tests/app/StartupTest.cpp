@@ -65,8 +65,9 @@ TEST(Startup, MainWindowShownDialogHiddenUntilCtrlD) {
                                    main.left() - screen.left() >= shown.width() + clearly ||
                                    screen.bottom() - main.bottom() >= shown.height() + clearly ||
                                    main.top() - screen.top() >= shown.height() + clearly;
-    if (clearlyRoomBeside)
+    if (clearlyRoomBeside) {
         EXPECT_FALSE(shown.intersects(main));
+    }
 
     // Closing the main window ends the message loop although the dialog is open.
     bool timedOut = false;
