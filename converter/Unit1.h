@@ -44,7 +44,7 @@ public:
 
 private:
     void explainWhereStayingOnTopIsUnavailable();
-    // Row activation: the row's label bold and its convert button the default one; the
-    // other rows' labels regular and their buttons not default.
+    // The other rows' labels regular and their buttons not default, in the order the row
+    // describes.
     void activateRow(converter::Calendar calendar);
 };

@@ -12,7 +12,9 @@ using namespace datetime;
 namespace {
 enum CalendarItem { kShamsi = 0, kGhamari = 1 }; // any other item: Miladi as typed
 
-// Low 16 bits of the typed number: a negative entry becomes its two's complement.
+// Low 16 bits of the typed number: a negative entry becomes its two's complement. The
+// main window reads its fields at 32 bits, because its offsets are 32-bit counts; the
+// dialog holds date triples only.
 uint16_t fieldValue(const forms::Edit* field) {
     return uint16_t(StrToIntDef(field->text().toStdString(), 0));
 }
