@@ -17,6 +17,15 @@ wait_for_file() {
     done
 }
 
+# wait_for_nonempty_file PATH SECONDS: true once PATH holds something.
+wait_for_nonempty_file() {
+    local deadline=$((SECONDS + $2))
+    until [ -s "$1" ]; do
+        [ $SECONDS -ge $deadline ] && return 1
+        sleep 0.25
+    done
+}
+
 # wait_for_x_window DISPLAY TITLE-PATTERN SECONDS: true once a visible window whose title
 # matches is mapped on DISPLAY.
 wait_for_x_window() {
