@@ -28,8 +28,8 @@ QWidget* ownerWindow() {
 }
 
 // A box centred on the screen by an explicit position, which window managers keep. The
-// box settles its size as it is shown, so it is placed then, before it appears. A position
-// places the frame, whose borders are those of the owner's frame.
+// box settles its size as it is shown, so it is placed then, before it appears. Its frame
+// is taken to have the owner's borders.
 class CentredMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -37,12 +37,22 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        QPoint ownerBorder; // from the frame's corner to the client area's
         QSize frame = size();
-        if (const QWidget* owner = parentWidget())
+        if (const QWidget* owner = parentWidget()) {
+            ownerBorder = owner->geometry().topLeft() - owner->frameGeometry().topLeft();
             frame += owner->frameGeometry().size() - owner->geometry().size();
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() -
-                 QPoint(frame.width() / 2, frame.height() / 2));
+        }
+        const QPoint frameCorner =
+            screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
+        // A window that is being shown takes a move as its frame's corner only where the
+        // platform already knows its borders (Windows); elsewhere (X11) as its client
+        // area's, its frame still unknown.
+        const QPoint knownBorder = geometry().topLeft() - pos();
+        move(frameCorner + ownerBorder - knownBorder);
     }
 };
 

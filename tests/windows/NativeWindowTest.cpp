@@ -104,18 +104,25 @@ TEST_F(NativeWindow, HelpButtonShowsTheAboutBox) {
     EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
-// The real about box, owned by the main window: no taskbar button of its own, and it
-// cannot fall behind the window it blocks.
-TEST_F(NativeWindow, AboutBoxIsOwnedByTheMainWindow) {
+// The real about box, owned by the main window (no taskbar button of its own, and it
+// cannot fall behind the window it blocks), and centred on the screen.
+TEST_F(NativeWindow, AboutBoxIsOwnedByTheMainWindowAndCentred) {
     forms::setMessageBoxHandler(nullptr);
     QApplication::setActiveWindow(&form);
     HWND owner = nullptr;
+    RECT frame{};
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         owner = GetWindow(handleOf(*box), GW_OWNER);
+        GetWindowRect(handleOf(*box), &frame);
         box->accept();
     });
     form.sendKeyDown(Qt::Key_F1);
     EXPECT_EQ(owner, hwnd());
+    RECT workArea;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0));
+    // Within the rounding of a 150 % scale.
+    EXPECT_NEAR((frame.left + frame.right) / 2.0, (workArea.left + workArea.right) / 2.0, 3);
+    EXPECT_NEAR((frame.top + frame.bottom) / 2.0, (workArea.top + workArea.bottom) / 2.0, 3);
 }
