@@ -8,30 +8,24 @@ solvara_qt_archive="${SOLVARA_QT_MINGW_ARCHIVE:-$solvara_root/../shared/toolchai
 solvara_cache="${SOLVARA_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/solvara}"
 solvara_qt="$solvara_cache/$solvara_qt_name"
 
-# wait_for_file PATH SECONDS: true once PATH exists.
-wait_for_file() {
-    local deadline=$((SECONDS + $2))
-    until [ -e "$1" ]; do
+# wait_until SECONDS COMMAND...: true once COMMAND succeeds, tried four times a second.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
         [ $SECONDS -ge $deadline ] && return 1
         sleep 0.25
     done
 }
+
+# wait_for_file PATH SECONDS: true once PATH exists.
+wait_for_file() { wait_until "$2" test -e "$1"; }
 
 # wait_for_nonempty_file PATH SECONDS: true once PATH holds something.
-wait_for_nonempty_file() {
-    local deadline=$((SECONDS + $2))
-    until [ -s "$1" ]; do
-        [ $SECONDS -ge $deadline ] && return 1
-        sleep 0.25
-    done
-}
+wait_for_nonempty_file() { wait_until "$2" test -s "$1"; }
 
-# wait_for_x_window DISPLAY TITLE-PATTERN SECONDS: true once a visible window whose title
-# matches is mapped on DISPLAY.
-wait_for_x_window() {
-    local deadline=$((SECONDS + $3))
-    until DISPLAY=$1 xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do
-        [ $SECONDS -ge $deadline ] && return 1
-        sleep 0.25
-    done
-}
+# x_window_shown DISPLAY TITLE-PATTERN: a visible window whose title matches is mapped.
+x_window_shown() { DISPLAY=$1 xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; }
+
+# wait_for_x_window DISPLAY TITLE-PATTERN SECONDS: true once x_window_shown.
+wait_for_x_window() { wait_until "$3" x_window_shown "$1" "$2"; }
