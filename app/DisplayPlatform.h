@@ -16,8 +16,8 @@ struct DisplayChoice {
 // On Linux, X11 is preferred where it is offered (XWayland included): there the windows
 // keep their stored position, the days-between window its place and the stay-on-top
 // toggle its effect. Native Wayland remains the fallback, and the choice where there is
-// no X display. A user's own QT_QPA_PLATFORM
-// always wins. With no display at all the program cannot start, and says so.
+// no X display. A user's own QT_QPA_PLATFORM always wins. With no display at all the
+// program cannot start, and says so.
 DisplayChoice chooseDisplay(const char* userPlatform, const char* x11Display,
                             const char* waylandDisplay);
 

@@ -47,7 +47,8 @@ MovedDate moveDate(TDateTime date, const Offsets& offsets) {
     return {date, datetime::DaysBetween(today, date)};
 }
 
-template <Calendar C> QString resultLine(const forms::Label* rowLabel, Date<C> shown, const MovedDate& moved) {
+template <Calendar C>
+QString resultLine(const forms::Label* rowLabel, Date<C> shown, const MovedDate& moved) {
     const std::string name = rowLabel->caption().toStdString();
     return QString::fromStdString(datetime::Format(
         kResultLineFormat, {name, shown.year, shown.month, shown.day,
@@ -87,7 +88,8 @@ template <Calendar C> bool convertHijriRow(TForm1& form) {
     const MovedDate moved = moveDate(serialOf(*miladi), readOffsets(form));
     writeRow(form.row(Calendar::Miladi), miladiOf(moved.serial));
     writeRow(form.row(Command::kOtherHijriRow), Command::otherHijriDate(moved.serial));
-    form.RLabel->setCaption(resultLine(form.row(C).label, Command::ownCalendarDate(moved.serial), moved));
+    form.RLabel->setCaption(
+        resultLine(form.row(C).label, Command::ownCalendarDate(moved.serial), moved));
     return true;
 }
 } // namespace
