@@ -8,6 +8,10 @@ solvara_qt_archive="${SOLVARA_QT_MINGW_ARCHIVE:-$solvara_root/../shared/toolchai
 solvara_cache="${SOLVARA_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/solvara}"
 solvara_qt="$solvara_cache/$solvara_qt_name"
 
+# A virtual screen for the checks. Without -noreset the X server resets each time its last
+# client leaves, and a program connecting during the reset may be turned away.
+solvara_xvfb_args="-screen 0 1280x800x24 -noreset -nolisten tcp"
+
 # wait_until SECONDS COMMAND...: true once COMMAND succeeds, tried four times a second.
 wait_until() {
     local deadline=$((SECONDS + $1))
