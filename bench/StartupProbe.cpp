@@ -1,13 +1,17 @@
 // Starts Solvara as the program does and exits at the main window's first paint.
 
-#include "app/Startup.h"
 #include "PaintProbe.h"
+#include "app/DisplayConnection.h"
+#include "app/DisplayPlatform.h"
+#include "app/Startup.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    app::initialiseApplication(application);
+    if (!app::prepareDisplay())
+        return app::kNoDisplayExitStatus;
+    const std::unique_ptr<QApplication> application = app::connectToDisplay(argc, argv);
+    app::initialiseApplication(*application);
     const app::WindowsPtr windows = app::createAndShowWindows();
     return bench::exitAtFirstPaint(app::mainWindow(*windows));
 }
