@@ -1,6 +1,7 @@
 #include "Edit.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -42,6 +43,25 @@ void Edit::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::LayoutDirectionChange)
         alignToReadingOrder();
+}
+
+// The toolkit itself selects the text on Tab, Shift+Tab and a shortcut. Entering the field
+// at the window's activation or from the program (a screen reader's focus request among
+// them) selects it too, but only when the focus comes from elsewhere: after a message box
+// or a switch to another program the user finds the field as they left it.
+void Edit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::ActiveWindowFocusReason || reason == Qt::OtherFocusReason) &&
+        !leftWithWindow_)
+        selectAll();
+    leftWithWindow_ = false;
+}
+
+void Edit::focusOutEvent(QFocusEvent* event) {
+    leftWithWindow_ = event->reason() == Qt::ActiveWindowFocusReason ||
+                      event->reason() == Qt::PopupFocusReason;
+    QLineEdit::focusOutEvent(event);
 }
 
 // The toolkit aligns a field by the direction of its text, and digits have none: a number

@@ -5,6 +5,9 @@
 // setting the text): it notifies, it is held to the length limit, and the Persian and
 // Arabic-Indic digits in it are stored as ASCII digits. clearAndNotify() always notifies.
 // A field shows its text at the edge where its reading order starts, whatever the text.
+// Focus that enters the field by the keyboard, at the window's first activation or from
+// the program selects its whole text, so what the user types replaces it; a click places
+// the cursor, and a field that gets the focus back with its window keeps its selection.
 
 #include "Event.h"
 
@@ -31,6 +34,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void alignToReadingOrder();
@@ -41,6 +46,7 @@ private:
     int userMaxLength_ = 0;
     bool writing_ = false; // the change under way is writeText's
     QString accepted_;     // the text as of the last change that stood
+    bool leftWithWindow_ = false; // the focus went with the window, not to another control
 };
 
 } // namespace forms

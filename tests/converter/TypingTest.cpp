@@ -94,6 +94,30 @@ TEST_F(MainWindowTyping, KeysReachTheFocusedField) {
     }
 }
 
+// The window opens with the focus in the Miladi day, holding today's day: what the user
+// types first replaces it. Back from another window, the field is as the user left it.
+TEST_F(MainWindowTyping, TypingAtStartReplacesTheDayAndReturningKeepsTheCursor) {
+    ASSERT_EQ(QApplication::focusWidget(), form->MDE);
+    keyscript::type("۳{Enter}");
+    EXPECT_EQ(form->MDE->text(), "3");
+    EXPECT_EQ(resultHead(), "ميلادى : 2024/3/3 يک شنبه");
+
+    QWidget elsewhere;
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    QApplication::setActiveWindow(form.get());
+    ASSERT_EQ(QApplication::focusWidget(), form->MDE);
+    keyscript::type("1");
+    EXPECT_EQ(form->MDE->text(), "31");
+
+    // Tab into a field selects it too; a click places the cursor.
+    keyscript::type("{Tab}{Tab}۲۰۲۵");
+    EXPECT_EQ(form->MYE->text(), "2025");
+    QTest::mouseClick(form->MYE, Qt::LeftButton);
+    keyscript::type("{End}{Back}");
+    EXPECT_EQ(form->MYE->text(), "202");
+}
+
 TEST_F(MainWindowTyping, PastedPersianDigitsAreStoredAsAsciiDigits) {
     QTest::mouseClick(form->SDE, Qt::LeftButton);
     QApplication::clipboard()->setText(QStringLiteral("۱۰"));
