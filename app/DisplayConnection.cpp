@@ -1,5 +1,7 @@
 #include "DisplayConnection.h"
 
+#include "DisplayPlatform.h"
+
 #include <QApplication>
 #include <QtGlobal>
 
@@ -50,6 +52,8 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
 } // namespace
 
 std::unique_ptr<QApplication> connectToDisplay(int& argc, char** argv) {
+    if (!prepareDisplay())
+        return nullptr;
     const QtMessageHandler previous = qInstallMessageHandler(holdOrGiveUp);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

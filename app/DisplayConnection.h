@@ -11,11 +11,12 @@ namespace app {
 // tells it from a crash.
 inline constexpr int kNoDisplayExitStatus = 1;
 
-// Creates the application object, which connects to the display. Where the display is
-// named but cannot be reached (a stale DISPLAY after logging out, a forwarded X server
-// that has gone), the toolkit would abort with several lines; instead the program prints
-// one line and ends with kNoDisplayExitStatus. On success the toolkit's messages from the
-// connection are printed as usual.
+// Chooses the display system (prepareDisplay) and creates the application object, which
+// connects to it. Null, with one line printed, when the environment names no display.
+// Where the display is named but cannot be reached (a stale DISPLAY after logging out, a
+// forwarded X server that has gone), the toolkit would abort with several lines; instead
+// the program prints one line and ends with kNoDisplayExitStatus. On success the
+// toolkit's messages from the connection are printed as usual.
 std::unique_ptr<QApplication> connectToDisplay(int& argc, char** argv);
 
 } // namespace app

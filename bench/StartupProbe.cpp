@@ -2,15 +2,14 @@
 
 #include "PaintProbe.h"
 #include "app/DisplayConnection.h"
-#include "app/DisplayPlatform.h"
 #include "app/Startup.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    if (!app::prepareDisplay())
-        return app::kNoDisplayExitStatus;
     const std::unique_ptr<QApplication> application = app::connectToDisplay(argc, argv);
+    if (!application)
+        return app::kNoDisplayExitStatus;
     app::initialiseApplication(*application);
     const app::WindowsPtr windows = app::createAndShowWindows();
     return bench::exitAtFirstPaint(app::mainWindow(*windows));

@@ -45,6 +45,15 @@ void Edit::changeEvent(QEvent* event) {
         alignToReadingOrder();
 }
 
+// The toolkit aligns a field by the direction of its text, and digits have none: a number
+// in a right-to-left field would sit at the left. An absolute alignment keeps the text, and
+// the cursor of an empty field, at the field's own starting edge. The text keeps its own
+// order inside, so a number reads as it was typed: "-1" shows with its minus on the left.
+void Edit::alignToReadingOrder() {
+    const Qt::Alignment edge = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    setAlignment(edge | Qt::AlignAbsolute | Qt::AlignVCenter);
+}
+
 // The toolkit itself selects the text on Tab, Shift+Tab and a shortcut. Entering the field
 // at the window's activation or from the program (a screen reader's focus request among
 // them) selects it too, but only when the focus comes from elsewhere: after a message box
@@ -62,15 +71,6 @@ void Edit::focusOutEvent(QFocusEvent* event) {
     leftWithWindow_ = event->reason() == Qt::ActiveWindowFocusReason ||
                       event->reason() == Qt::PopupFocusReason;
     QLineEdit::focusOutEvent(event);
-}
-
-// The toolkit aligns a field by the direction of its text, and digits have none: a number
-// in a right-to-left field would sit at the left. An absolute alignment keeps the text, and
-// the cursor of an empty field, at the field's own starting edge. The text keeps its own
-// order inside, so a number reads as it was typed: "-1" shows with its minus on the left.
-void Edit::alignToReadingOrder() {
-    const Qt::Alignment edge = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
-    setAlignment(edge | Qt::AlignAbsolute | Qt::AlignVCenter);
 }
 
 void Edit::writeText(const QString& text) {
