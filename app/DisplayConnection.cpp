@@ -33,13 +33,18 @@ std::string environmentValue(const char* name) {
 
 void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        // The toolkit found no display system it could open; its own lines end in advice
-        // to reinstall, which would mislead.
-        std::fprintf(stderr,
-                     "solvara: Solvara could not connect to the graphical display "
-                     "(DISPLAY %s, WAYLAND_DISPLAY %s).\n",
-                     environmentValue("DISPLAY").c_str(),
-                     environmentValue("WAYLAND_DISPLAY").c_str());
+        // The toolkit's own lines end in advice to reinstall, which would mislead: where no
+        // display system could be opened, one line says so; any other fatal error while the
+        // application object is made is named as the toolkit gives it.
+        if (text.contains(QLatin1String("platform plugin")))
+            std::fprintf(stderr,
+                         "solvara: Solvara could not connect to the graphical display "
+                         "(DISPLAY %s, WAYLAND_DISPLAY %s).\n",
+                         environmentValue("DISPLAY").c_str(),
+                         environmentValue("WAYLAND_DISPLAY").c_str());
+        else
+            std::fprintf(stderr, "solvara: Solvara could not start: %s\n",
+                         qPrintable(text.section(u'\n', 0, 0)));
         std::fflush(stderr);
         std::_Exit(kNoDisplayExitStatus);
     }

@@ -1,5 +1,7 @@
 #include "Startup.h"
 
+#include "DisplayConnection.h"
+
 #include "calendar/GhamariCalendar.h"
 #include "converter/Unit1.h"
 #include "daysbetween/Unit2.h"
@@ -11,14 +13,15 @@
 
 namespace app {
 
-struct Windows {
+struct ProgramWindows {
     TForm1 Form1;
     TDaysBetweenF DaysBetweenF; // created hidden, right after the main window
 };
 
 namespace {
-// Shows the days-between dialog beside the main window, modeless.
-void showDaysBetween(Windows& windows) {
+// Shows the days-between window, modeless. Where it opens is decided here: beside the main
+// window, in place of the position stored in its layout.
+void showDaysBetween(ProgramWindows& windows) {
     TDaysBetweenF& dialog = windows.DaysBetweenF;
     if (!dialog.isVisible())
         forms::placeBeside(dialog, windows.Form1);
@@ -28,7 +31,7 @@ void showDaysBetween(Windows& windows) {
 }
 } // namespace
 
-void WindowsDeleter::operator()(Windows* windows) const {
+void ProgramWindowsDeleter::operator()(ProgramWindows* windows) const {
     delete windows;
 }
 
@@ -43,8 +46,8 @@ void initialiseApplication(QApplication& application) {
     QGuiApplication::setDesktopFileName(QStringLiteral(SOLVARA_APP_ID));
 }
 
-WindowsPtr createAndShowWindows() {
-    WindowsPtr windows(new Windows);
+ProgramWindowsPtr createAndShowWindows() {
+    ProgramWindowsPtr windows(new ProgramWindows);
     // Closing the main window ends the program, also while the dialog is open.
     windows->DaysBetweenF.setAttribute(Qt::WA_QuitOnClose, false);
     windows->Form1.addKeyCommand(QKeySequence(Qt::CTRL | Qt::Key_D),
@@ -53,8 +56,17 @@ WindowsPtr createAndShowWindows() {
     return windows;
 }
 
-QWidget* mainWindow(Windows& windows) {
+QWidget* mainWindow(ProgramWindows& windows) {
     return &windows.Form1;
+}
+
+int run(int& argc, char** argv, const RunLoop& loop) {
+    const std::unique_ptr<QApplication> application = connectToDisplay(argc, argv);
+    if (!application)
+        return kNoDisplayExitStatus;
+    initialiseApplication(*application);
+    const ProgramWindowsPtr windows = createAndShowWindows();
+    return loop(*application, windows->Form1);
 }
 
 } // namespace app

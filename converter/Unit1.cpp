@@ -24,14 +24,11 @@ constexpr int kHintHidePause = 15000;
 // The three rows, in the order of the Calendar enumeration.
 constexpr CalendarRowDescription kCalendarRows[] = {
     {Calendar::Miladi, &Ui_TForm1::MYE, &Ui_TForm1::MME, &Ui_TForm1::MDE, &Ui_TForm1::MLabel,
-     &Ui_TForm1::MBtn, &TForm1::MBtnClick, &TForm1::MDEEnter,
-     {Calendar::Shamsi, Calendar::Ghamari}, {Calendar::Ghamari, Calendar::Shamsi}},
+     &Ui_TForm1::MBtn, &TForm1::MBtnClick, &TForm1::MDEEnter},
     {Calendar::Shamsi, &Ui_TForm1::SYE, &Ui_TForm1::SME, &Ui_TForm1::SDE, &Ui_TForm1::SLabel,
-     &Ui_TForm1::SBtn, &TForm1::SBtnClick, &TForm1::SDEEnter,
-     {Calendar::Miladi, Calendar::Ghamari}, {Calendar::Ghamari, Calendar::Miladi}},
+     &Ui_TForm1::SBtn, &TForm1::SBtnClick, &TForm1::SDEEnter},
     {Calendar::Ghamari, &Ui_TForm1::GYE, &Ui_TForm1::GME, &Ui_TForm1::GDE, &Ui_TForm1::GLabel,
-     &Ui_TForm1::GBtn, &TForm1::GBtnClick, &TForm1::GDEEnter,
-     {Calendar::Shamsi, Calendar::Miladi}, {Calendar::Miladi, Calendar::Shamsi}},
+     &Ui_TForm1::GBtn, &TForm1::GBtnClick, &TForm1::GDEEnter},
 };
 
 consteval bool rowsInEnumerationOrder() {
@@ -129,14 +126,13 @@ RowControls TForm1::row(Calendar calendar) const {
     return {this->*r.year, this->*r.month, this->*r.day, this->*r.label, this->*r.button};
 }
 
+// Each row's marker is two flags of its own, so the rows may be set in any order.
 void TForm1::activateRow(Calendar active) {
-    const CalendarRowDescription& r = describe(active);
-    for (Calendar other : r.notDefault)
-        row(other).button->setDefault(false);
-    row(active).button->setDefault(true);
-    row(active).label->setBold(true);
-    for (Calendar other : r.regular)
-        row(other).label->setBold(false);
+    for (const CalendarRowDescription& r : kCalendarRows) {
+        const RowControls controls = row(r.calendar);
+        controls.button->setDefault(r.calendar == active);
+        controls.label->setBold(r.calendar == active);
+    }
 }
 
 void TForm1::MDEEnter(QObject*) {

@@ -44,7 +44,7 @@ public:
 
 private:
     void explainWhereStayingOnTopIsUnavailable();
-    // The other rows' labels regular and their buttons not default, in the order the row
-    // describes.
+    // The row's label bold and its button the default one; every other row's label regular
+    // and its button not default.
     void activateRow(converter::Calendar calendar);
 };

@@ -5,15 +5,11 @@
 
 namespace datetime {
 
-namespace {
-constexpr double kMillisecondsPerDay = 86400000.0;
-} // namespace
-
 TDateTime IncMonth(TDateTime date, int64_t months) {
     // The day and the time of day both come from the date rounded to the millisecond:
     // a time that rounds up to midnight belongs to the next day, with no time left.
     const TTimeStamp stamp = DateTimeToTimeStamp(date);
-    const double timeOfDay = stamp.Time / kMillisecondsPerDay;
+    const double timeOfDay = stamp.Time / double(kMillisecondsPerDay);
     uint16_t y16, m16, d16;
     DecodeDate(TDateTime(stamp.Date) - kDayNumberOfSerialZero, y16, m16, d16);
     int64_t year = y16 + months / 12;

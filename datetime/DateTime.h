@@ -1,5 +1,6 @@
 #pragma once
-// The run-time date and text functions that the calendars and windows share.
+// The run-time library that the calendars and windows share, behind one header: the date
+// functions, the time stamp and the text functions (StrToIntDef, IntToStr, Format).
 // Pure C++: no toolkit, so the calendar logic builds and runs without one.
 
 #include <cstdint>
@@ -14,6 +15,9 @@ namespace datetime {
 // Whole part: days since 1899-12-30 (serial 0); fraction: time of day.
 // A negative value counts its day toward zero, so -1.25 is 1899-12-29 06:00.
 using TDateTime = double;
+
+// Milliseconds in a day: a time stamp's time of day runs below it.
+constexpr int32_t kMillisecondsPerDay = 86400000;
 
 struct TTimeStamp {
     int32_t Time; // milliseconds since midnight

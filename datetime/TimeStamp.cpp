@@ -6,8 +6,6 @@
 namespace datetime {
 
 namespace {
-constexpr int64_t kMillisecondsPerDay = 86400000;
-
 // Keeps a wild double inside int64 before the conversion, which would be
 // undefined behaviour for NaN or values past 2^63.
 int64_t toMilliseconds(TDateTime dateTime) {

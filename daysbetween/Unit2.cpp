@@ -19,12 +19,10 @@ uint16_t fieldValue(const forms::Edit* field) {
     return uint16_t(StrToIntDef(field->text().toStdString(), 0));
 }
 
-// The table holds the leap years of 1372 to 1393 only; any other Shamsi year goes
+// The table holds the leap years of its own years only; any other Shamsi year goes
 // through the calendar's own 33-year cycle. False: no such Shamsi date.
 bool shamsiToMiladi(uint16_t& year, uint16_t& month, uint16_t& day) {
-    constexpr uint16_t kFirstTableYear = 1372;
-    constexpr uint16_t kLastTableYear = 1393;
-    if (year >= kFirstTableYear && year <= kLastTableYear) {
+    if (daysbetween::tableHoldsYear(year)) {
         daysbetween::ShamsiToMiladiByTable(year, month, day);
         return true;
     }

@@ -3,17 +3,15 @@
 #include "Application.h"
 #include "Button.h"
 #include "Label.h"
-#include "VirtualKey.h"
+#include "NativeWindow.h"
+#include "Placement.h"
+#include "Platform.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QWindow>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace forms {
 
@@ -30,6 +28,25 @@ QRect scaled(const QRect& r, int numerator, int denominator) {
                  mulDiv(r.width(), numerator, denominator),
                  mulDiv(r.height(), numerator, denominator));
 }
+
+// The toolkit reports the title bar's help button (X11's context help) to the application
+// as a whole, not to a window, and then enters its "What's This" mode unless told it is
+// handled.
+class HelpButtonListener : public QObject {
+public:
+    HelpButtonListener(QObject* parent, std::function<bool()> pressed)
+        : QObject(parent), pressed_(std::move(pressed)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return watched == qApp && event->type() == QEvent::EnterWhatsThisMode && pressed_();
+    }
+
+private:
+    std::function<bool()> pressed_;
+};
 } // namespace
 
 Form::Form(QWidget* parent) : QWidget(parent) {
@@ -39,9 +56,18 @@ Form::Form(QWidget* parent) : QWidget(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     application::showHintsInReadingOrder();
+    keys_.onKeyDown = [this](QObject* sender, uint16_t& key, Qt::KeyboardModifiers shift) {
+        if (onKeyDown)
+            onKeyDown(sender, key, shift);
+    };
+    keys_.onEnter = [this] { pressForEnter(); };
     // Labels never take the focus, so Ctrl+C copies a label's selection through the window.
     for (const QKeySequence& copy : QKeySequence::keyBindings(QKeySequence::Copy))
-        addKeyCommandUnlessDeclined(copy, [this] { return copyLabelSelection(); });
+        keys_.addCommandUnlessDeclined(copy, [this] { return copyLabelSelection(); });
+    // The active window's own command, instead of the toolkit's "What's This" mode.
+    new HelpButtonListener(this, [this] {
+        return isActiveWindow() && runSysCommand(kContextHelpCommand);
+    });
 }
 
 void Form::layoutLoaded() {
@@ -52,7 +78,8 @@ void Form::layoutLoaded() {
     if (contextHelpButton_)
         setWindowFlag(Qt::WindowContextHelpButtonHint, true);
     scaleToScreen();
-    moveToStoredPosition();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    move(logicalPosition(storedPosition_, screen ? screen->devicePixelRatio() : 1.0));
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
         if (w->parentWidget() == this && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus();
@@ -60,13 +87,24 @@ void Form::layoutLoaded() {
         }
 }
 
-// The font height follows the screen's resolution (the design resolution is set first).
+void Form::setDesignDpi(int dpi) {
+    designDpi_ = dpi;
+    applyFontHeight();
+}
+
 void Form::setFontPixelHeight(int height) {
     fontPixelHeight_ = height;
+    applyFontHeight();
+}
+
+// The font height follows the ratio of the screen's resolution to the design resolution.
+void Form::applyFontHeight() {
+    if (fontPixelHeight_ <= 0)
+        return;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : designDpi_;
     QFont scaledFont = font();
-    scaledFont.setPixelSize(qMax(1, mulDiv(height, dpi, designDpi_)));
+    scaledFont.setPixelSize(qMax(1, mulDiv(fontPixelHeight_, dpi, designDpi_)));
     setFont(scaledFont);
 }
 
@@ -82,29 +120,19 @@ void Form::scaleToScreen() {
     setFixedSize(scaled(QRect(QPoint(), size()), textHeight, designHeight).size());
 }
 
-// The stored position is in screen pixels at every scale. The toolkit's coordinates are
-// scaled by the screen's pixel ratio, so the position is taken back by that ratio; where
-// the ratio leaves no whole coordinate, the window lands within a pixel of it.
-void Form::moveToStoredPosition() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
-    storedLogicalPosition_ = QPoint(qRound(storedPosition_.x() / ratio),
-                                    qRound(storedPosition_.y() / ratio));
-    move(storedLogicalPosition_);
+void Form::placeAt(QPoint position) {
+    placedByCaller_ = true;
+    move(position);
 }
 
-#ifdef Q_OS_WIN
-// Windows places the native window exactly, in its own pixels, unless the window has been
-// moved elsewhere before it is shown (the toolkit's own frame adjustment is a few pixels).
-void Form::placeNativeWindowAtStoredPosition() {
-    constexpr int kFrameAdjustment = 8;
-    if (QGuiApplication::platformName() != QLatin1String("windows") ||
-        (pos() - storedLogicalPosition_).manhattanLength() > kFrameAdjustment)
-        return;
-    SetWindowPos(reinterpret_cast<HWND>(winId()), nullptr, storedPosition_.x(),
-                 storedPosition_.y(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+// The toolkit sets the native geometry as it shows the window, so the exact placement at
+// the stored position follows the first showing, unless a caller has placed the window.
+void Form::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    if (visible && !shownBefore_ && !placedByCaller_)
+        nativeWindow().placeFrameAt(*this, storedPosition_);
+    shownBefore_ = shownBefore_ || visible;
 }
-#endif
 
 Button* Form::defaultButton() const {
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
@@ -123,17 +151,11 @@ void Form::setStaysOnTop(bool on) {
         handle->setFlag(Qt::WindowStaysOnTopHint, on);
     else
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
-#ifdef Q_OS_WIN
-    // The toolkit restyles the window; the band itself moves only through SetWindowPos.
-    if (QGuiApplication::platformName() == QLatin1String("windows") && windowHandle() &&
-        windowHandle()->handle())
-        SetWindowPos(reinterpret_cast<HWND>(winId()), on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0,
-                     0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-#endif
+    nativeWindow().restack(*this, on);
 }
 
 bool Form::canStayOnTop() {
-    return QGuiApplication::platformName() != QLatin1String("wayland");
+    return !platform::isWayland();
 }
 
 bool Form::staysOnTop() const {
@@ -147,16 +169,9 @@ void Form::sendKeyDown(int qtKey) {
     QCoreApplication::sendEvent(focusWidget() ? focusWidget() : this, &keyDown);
 }
 
-#ifdef Q_OS_WIN
-// The toolkit sets the native geometry as it shows the window, so the exact placement
-// follows the first showing.
-void Form::setVisible(bool visible) {
-    QWidget::setVisible(visible);
-    if (visible && !shownBefore_)
-        placeNativeWindowAtStoredPosition();
-    shownBefore_ = shownBefore_ || visible;
+void Form::addKeyCommand(const QKeySequence& keys, std::function<void()> command) {
+    keys_.addCommand(keys, std::move(command));
 }
-#endif
 
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -178,58 +193,25 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     // when a control passes a key on.
     if (watched != (focusWidget() ? focusWidget() : this))
         return false;
-    return keyPressed(static_cast<QKeyEvent*>(event));
+    const auto* key = static_cast<QKeyEvent*>(event);
+    return keys_.route(key->key(), key->modifiers(), this);
 }
 
-// The journey of a key press, in order. Returns true when the window has used the key;
-// otherwise the focused control gets it unchanged.
-bool Form::keyPressed(QKeyEvent* event) {
-    // The keypad is where a key sits, not a modifier the user holds.
-    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
-    // 1. The window's own commands (Ctrl+C of a label's selection, the shortcuts).
-    if (runKeyCommand(event, held))
-        return true;
-    // 2. Key preview: the key-down handler sees the key's virtual-key code and takes it by
-    //    zeroing the code. A key that has no code (minus, plus, Home, a Persian digit...)
-    //    cannot be taken and always goes on.
-    const uint16_t pressedKey = virtualKeyCode(event->key());
-    uint16_t key = pressedKey;
-    if (onKeyDown) {
-        QObject* sender = this;
-        dispatch([&] { onKeyDown(sender, key, held); });
-        if (pressedKey != 0 && key == 0)
-            return true;
-    }
-    // 3. Enter with no modifier held: the focused push button, else the default one.
-    if (key == kKeyReturn && held == Qt::NoModifier)
-        return pressForEnter();
-    // 4. Escape: the window has no cancel button, so it presses and closes nothing.
-    // 5. Every other key: the focused control.
-    return key == kKeyEscape;
+bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    const std::optional<uint32_t> command = nativeWindow().systemCommand(eventType, message);
+    if (!command || !runSysCommand(*command))
+        return QWidget::nativeEvent(eventType, message, result);
+    *result = 0;
+    return true;
 }
 
-void Form::addKeyCommand(const QKeySequence& keys, std::function<void()> command) {
-    addKeyCommandUnlessDeclined(keys, [command = std::move(command)] {
-        command();
-        return true;
-    });
-}
-
-void Form::addKeyCommandUnlessDeclined(const QKeySequence& keys, std::function<bool()> command) {
-    keyCommands_.emplace_back(keys[0], std::move(command));
-}
-
-bool Form::runKeyCommand(const QKeyEvent* event, Qt::KeyboardModifiers held) {
-    const QKeyCombination pressed(held, Qt::Key(event->key()));
-    for (const auto& [keys, command] : keyCommands_) {
-        if (keys != pressed)
-            continue;
-        bool used = false;
-        dispatch([&] { used = command(); });
-        if (used)
-            return true;
-    }
-    return false;
+// True when the window's handler took the command; false leaves it to the platform.
+bool Form::runSysCommand(uint32_t code) {
+    if (!onSysCommand)
+        return false;
+    SysCommandMessage command{code};
+    dispatch([&] { onSysCommand(command); });
+    return command.handled;
 }
 
 // A label's selection, unless the focused field has a selection of its own (then the
@@ -245,27 +227,12 @@ bool Form::copyLabelSelection() const {
 }
 
 // Enter presses the focused push button, else the default one, else nothing.
-bool Form::pressForEnter() {
+void Form::pressForEnter() {
     Button* target = qobject_cast<Button*>(focusWidget());
     if (!target)
         target = defaultButton();
     if (target)
-        dispatch([target] { target->press(); });
-    return true;
+        target->press();
 }
-
-#ifdef Q_OS_WIN
-bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    const MSG* msg = static_cast<const MSG*>(message);
-    if (eventType != "windows_generic_MSG" || msg->message != WM_SYSCOMMAND || !onSysCommand)
-        return QWidget::nativeEvent(eventType, message, result);
-    SysCommandMessage command{uint32_t(msg->wParam)};
-    dispatch([&] { onSysCommand(command); });
-    if (!command.handled)
-        return QWidget::nativeEvent(eventType, message, result);
-    *result = 0;
-    return true;
-}
-#endif
 
 } // namespace forms

@@ -1,9 +1,12 @@
 #pragma once
-// The base of the program's windows: a fixed dialog frame laid out from a stored
-// layout, scaled to the screen; key preview; the Enter rule of the push buttons;
-// the showing, key-down and system-command events; shortcuts; and the topmost band.
+// The base of the program's windows: a fixed dialog frame laid out from a stored layout
+// and scaled to the screen; its stored position; the showing, key-down and system-command
+// events; its shortcuts; and the topmost band. The key path is KeyRouter's, where a window
+// opens is Placement's, and what only the operating system's window can do is
+// NativeWindow's.
 
 #include "Event.h"
+#include "KeyRouter.h"
 #include "VirtualKey.h"
 
 #include <QKeySequence>
@@ -11,15 +14,10 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <utility>
-#include <vector>
 
 namespace forms {
 
 class Button;
-
-// Key code and modifier keys as the window's key-down handler sees them.
-using KeyEvent = std::function<void(QObject* sender, uint16_t& key, Qt::KeyboardModifiers shift)>;
 
 // A system command of the title bar or system menu, by its 32-bit command code.
 struct SysCommandMessage {
@@ -32,7 +30,7 @@ constexpr uint32_t kContextHelpCommand = 0xF180;
 
 class Form : public QWidget {
     Q_OBJECT
-    // The stored layout: font height and geometry at the design resolution.
+    // The stored layout: font height and geometry at the design resolution, in any order.
     Q_PROPERTY(int designDpi READ designDpi WRITE setDesignDpi)
     Q_PROPERTY(int designTextHeight READ designTextHeight WRITE setDesignTextHeight)
     Q_PROPERTY(int fontPixelHeight READ fontPixelHeight WRITE setFontPixelHeight)
@@ -44,21 +42,25 @@ public:
 
     NotifyEvent onShow;
     KeyEvent onKeyDown;
-    // System commands, on platforms whose windows send them.
+    // System commands: the title bar's help button on every platform that has one, and on
+    // Windows every command of the title bar and the system menu.
     SysCommandEvent onSysCommand;
 
     int designDpi() const { return designDpi_; }
-    void setDesignDpi(int dpi) { designDpi_ = dpi; }
+    void setDesignDpi(int dpi);
     int designTextHeight() const { return designTextHeight_; }
     void setDesignTextHeight(int height) { designTextHeight_ = height; }
     int fontPixelHeight() const { return fontPixelHeight_; }
-    // Applies the font height at once, scaled to the screen, so the controls that the
+    // The font takes its height, scaled to the screen, at once, so the controls that the
     // stored layout creates next are measured with their final font.
     void setFontPixelHeight(int height);
     QPoint storedPosition() const { return storedPosition_; }
     void setStoredPosition(QPoint position) { storedPosition_ = position; }
     bool contextHelpButton() const { return contextHelpButton_; }
     void setContextHelpButton(bool on) { contextHelpButton_ = on; }
+
+    // A caller's placement (Placement.h), which takes the place of the stored position.
+    void placeAt(QPoint position);
 
     // The button that Enter presses when no push button has the focus, or nullptr.
     Button* defaultButton() const;
@@ -71,9 +73,8 @@ public:
     // (native Wayland).
     static bool canStayOnTop();
 
-#ifdef Q_OS_WIN
+    // The native window's exact placement follows the first showing.
     void setVisible(bool visible) override;
-#endif
 
     // Sends the window a key-down, synchronously, as the platform would.
     void sendKeyDown(int qtKey);
@@ -83,45 +84,38 @@ public:
     // program registers Ctrl+D beside showing the days-between window. F1 alone is read in
     // the key-down handler, as the window's behaviour requires. A registered command runs
     // when its keys are pressed anywhere in the window, before the key-down handler and the
-    // focused control see them (see keyPressed).
+    // focused control see them (KeyRouter).
     void addKeyCommand(const QKeySequence& keys, std::function<void()> command);
 
 protected:
     // Call once the stored layout is loaded: scales it to the screen's resolution,
-    // fixes the frame and puts the focus on the first control of the tab order.
+    // fixes the frame, moves the window to its stored position and puts the focus on the
+    // first control of the tab order.
     void layoutLoaded();
 
     void showEvent(QShowEvent* event) override;
     // A dialog frame is never maximised or full screen, whatever asks for it (a title bar
     // that the toolkit draws itself, or a window manager's command).
     void changeEvent(QEvent* event) override;
-    // Key presses for the window's own controls arrive here first (see keyPressed).
+    // Key presses for the window's own controls arrive here first.
     bool eventFilter(QObject* watched, QEvent* event) override;
-#ifdef Q_OS_WIN
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
-#endif
 
 private:
+    void applyFontHeight();
     void scaleToScreen();
-    void moveToStoredPosition();
-#ifdef Q_OS_WIN
-    void placeNativeWindowAtStoredPosition();
-    bool shownBefore_ = false;
-#endif
-    bool keyPressed(QKeyEvent* event);
-    // A command that may decline the key: false lets it go on to the focused control.
-    void addKeyCommandUnlessDeclined(const QKeySequence& keys, std::function<bool()> command);
-    bool runKeyCommand(const QKeyEvent* event, Qt::KeyboardModifiers held);
-    bool pressForEnter();
+    bool runSysCommand(uint32_t code);
+    void pressForEnter();
     bool copyLabelSelection() const;
 
     int designDpi_ = 96;
     int designTextHeight_ = 0;
     int fontPixelHeight_ = 0;
     QPoint storedPosition_;
-    QPoint storedLogicalPosition_; // where the toolkit was told to put the window
     bool contextHelpButton_ = false;
-    std::vector<std::pair<QKeyCombination, std::function<bool()>>> keyCommands_;
+    bool placedByCaller_ = false;
+    bool shownBefore_ = false;
+    KeyRouter keys_;
 };
 
 } // namespace forms

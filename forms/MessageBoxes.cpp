@@ -2,6 +2,7 @@
 
 #include "DisplayText.h"
 #include "Form.h"
+#include "Placement.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -28,8 +29,7 @@ QWidget* ownerWindow() {
 }
 
 // A box centred on the screen by an explicit position, which window managers keep. The
-// box settles its size as it is shown, so it is placed then, before it appears. Its frame
-// is taken to have the owner's borders.
+// box settles its size as it is shown, so it is placed then, before it appears.
 class CentredMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -40,19 +40,9 @@ protected:
         const QScreen* screen = QGuiApplication::primaryScreen();
         if (!screen)
             return;
-        QPoint ownerBorder; // from the frame's corner to the client area's
-        QSize frame = size();
-        if (const QWidget* owner = parentWidget()) {
-            ownerBorder = owner->geometry().topLeft() - owner->frameGeometry().topLeft();
-            frame += owner->frameGeometry().size() - owner->geometry().size();
-        }
-        const QPoint frameCorner =
-            screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
-        // A window that is being shown takes a move as its frame's corner only where the
-        // platform already knows its borders (Windows); elsewhere (X11) as its client
-        // area's, its frame still unknown.
-        const QPoint knownBorder = geometry().topLeft() - pos();
-        move(frameCorner + ownerBorder - knownBorder);
+        const QMargins ownerBorders = parentWidget() ? frameBorders(*parentWidget()) : QMargins();
+        move(centredBoxPosition(screen->availableGeometry(), size(), ownerBorders,
+                                frameBorders(*this)));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "Placement.h"
 
+#include "Form.h"
+
 #include <QScreen>
 #include <QWidget>
 
@@ -18,7 +20,16 @@ bool fits(const QRect& available, const QPoint& topLeft, const QSize& frame) {
 int within(int value, int low, int high) {
     return std::max(low, std::min(value, high));
 }
+
+QPoint corner(const QMargins& borders) {
+    return {borders.left(), borders.top()};
+}
 } // namespace
+
+QPoint logicalPosition(QPoint screenPixels, qreal devicePixelRatio) {
+    return {qRound(screenPixels.x() / devicePixelRatio),
+            qRound(screenPixels.y() / devicePixelRatio)};
+}
 
 QPoint besidePosition(const QRect& available, const QRect& anchor, const QSize& frame) {
     const QPoint candidates[] = {
@@ -45,14 +56,28 @@ QPoint besidePosition(const QRect& available, const QRect& anchor, const QSize& 
             within(anchor.top(), available.top(), available.bottom() + 1 - frame.height())};
 }
 
-void placeBeside(QWidget& window, const QWidget& anchor) {
+void placeBeside(Form& window, const QWidget& anchor) {
     const QScreen* screen = anchor.screen();
     if (!screen)
         return;
     QSize frame = window.frameGeometry().size();
     if (!window.isVisible())
-        frame = window.size() + (anchor.frameGeometry().size() - anchor.geometry().size());
-    window.move(besidePosition(screen->availableGeometry(), anchor.frameGeometry(), frame));
+        frame = window.size().grownBy(frameBorders(anchor));
+    window.placeAt(besidePosition(screen->availableGeometry(), anchor.frameGeometry(), frame));
+}
+
+QPoint centredBoxPosition(const QRect& available, const QSize& client,
+                          const QMargins& ownerBorders, const QMargins& knownBorders) {
+    const QSize frame = client.grownBy(ownerBorders);
+    const QPoint frameCorner = available.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    return frameCorner + corner(ownerBorders) - corner(knownBorders);
+}
+
+QMargins frameBorders(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
 } // namespace forms

@@ -1,5 +1,5 @@
 // The days-between window's own conversions on any triple: the table conversion equals the
-// calendar core for every date of 1372..1393, the day-count conversion lands one or two
+// calendar core for every date of the table's years, the day-count conversion lands one or two
 // days before it, and neither fails on anything else.
 
 #include "FuzzInput.h"
@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     uint16_t ty = y, tm = m, td = d;
     daysbetween::ShamsiToMiladiByTable(ty, tm, td);
     uint16_t cy, cm, cd;
-    if (y >= 1372 && y <= 1393 && calendar::ShamsiToMiladi(y, m, d, cy, cm, cd))
-        fuzz::check(ty == cy && tm == cm && td == cd, "the table equals the core in 1372..1393");
+    if (daysbetween::tableHoldsYear(y) && calendar::ShamsiToMiladi(y, m, d, cy, cm, cd))
+        fuzz::check(ty == cy && tm == cm && td == cd, "the table equals the core in its years");
 
     uint16_t dy = y, dm = m, dd = d;
     daysbetween::GhamariToMiladiByDayCount(dy, dm, dd);

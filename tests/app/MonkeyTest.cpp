@@ -178,7 +178,7 @@ protected:
 
     FixedToday today{march25th2024};
     RecordedMessageBoxes boxes;
-    app::WindowsPtr windows;
+    app::ProgramWindowsPtr windows;
     TForm1* form = nullptr;
     TDaysBetweenF* dialog = nullptr;
 };

@@ -34,7 +34,7 @@ TEST(Startup, MainWindowShownDialogHiddenUntilCtrlD) {
     EXPECT_EQ(calendar::GhamariAdjustment, 0);
     EXPECT_EQ(calendar::GhamariLeapScheme, 0);
 
-    app::WindowsPtr windows = app::createAndShowWindows();
+    app::ProgramWindowsPtr windows = app::createAndShowWindows();
     auto* form = static_cast<TForm1*>(app::mainWindow(*windows));
     TDaysBetweenF* dialog = findDialog();
     ASSERT_NE(dialog, nullptr);

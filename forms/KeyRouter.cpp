@@ -1,0 +1,59 @@
+#include "KeyRouter.h"
+
+#include "Event.h"
+#include "VirtualKey.h"
+
+namespace forms {
+
+void KeyRouter::addCommand(const QKeySequence& keys, std::function<void()> command) {
+    addCommandUnlessDeclined(keys, [command = std::move(command)] {
+        command();
+        return true;
+    });
+}
+
+void KeyRouter::addCommandUnlessDeclined(const QKeySequence& keys,
+                                         std::function<bool()> command) {
+    commands_.emplace_back(keys[0], std::move(command));
+}
+
+bool KeyRouter::route(int qtKey, Qt::KeyboardModifiers modifiers, QObject* window) {
+    // The keypad is where a key sits, not a modifier the user holds.
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    // 1. The window's own commands (Ctrl+C of a label's selection, the shortcuts).
+    if (runCommand(QKeyCombination(held, Qt::Key(qtKey))))
+        return true;
+    // 2. Key preview. A key that has no virtual-key code (minus, plus, Home, a Persian
+    //    digit...) cannot be taken and always goes on.
+    const uint16_t pressedKey = virtualKeyCode(qtKey);
+    uint16_t key = pressedKey;
+    if (onKeyDown) {
+        dispatch([&] { onKeyDown(window, key, held); });
+        if (pressedKey != 0 && key == 0)
+            return true;
+    }
+    // 3. Enter with no modifier held.
+    if (key == kKeyReturn && held == Qt::NoModifier) {
+        if (onEnter)
+            dispatch(onEnter);
+        return true;
+    }
+    // 4. Escape: the window has no cancel button, so it presses and closes nothing.
+    // 5. Every other key: the focused control.
+    return key == kKeyEscape;
+}
+
+bool KeyRouter::runCommand(QKeyCombination pressed) {
+    for (const auto& entry : commands_) {
+        if (entry.first != pressed)
+            continue;
+        bool used = false;
+        const std::function<bool()>& command = entry.second;
+        dispatch([&] { used = command(); });
+        if (used)
+            return true;
+    }
+    return false;
+}
+
+} // namespace forms

@@ -1,0 +1,54 @@
+// Windows: the exact placement in screen pixels, the topmost band and the system commands
+// of the title bar, through the window's own handle.
+
+#include "NativeWindow.h"
+
+#include "Platform.h"
+
+#include <QWidget>
+#include <QWindow>
+
+#include <windows.h>
+
+namespace forms {
+
+namespace {
+HWND handleOf(QWidget& window) {
+    return reinterpret_cast<HWND>(window.winId());
+}
+
+class Win32NativeWindow final : public NativeWindow {
+public:
+    void placeFrameAt(QWidget& window, QPoint position) override {
+        SetWindowPos(handleOf(window), nullptr, position.x(), position.y(), 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    // The toolkit restyles the window; the band itself moves only through SetWindowPos.
+    void restack(QWidget& window, bool topmost) override {
+        if (!window.windowHandle() || !window.windowHandle()->handle())
+            return; // not created yet: the toolkit's flag takes effect at creation
+        SetWindowPos(handleOf(window), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+
+    std::optional<uint32_t> systemCommand(const QByteArray& eventType,
+                                          const void* message) override {
+        const MSG* msg = static_cast<const MSG*>(message);
+        if (eventType != "windows_generic_MSG" || msg->message != WM_SYSCOMMAND)
+            return std::nullopt;
+        return uint32_t(msg->wParam);
+    }
+};
+} // namespace
+
+// The offscreen platform that the window tests use has no native windows.
+NativeWindow& platformNativeWindow() {
+    static Win32NativeWindow win32;
+    static NoNativeWindow none;
+    if (platform::isWindows())
+        return win32;
+    return none;
+}
+
+} // namespace forms
