@@ -1,12 +1,13 @@
 # Sourced by the scripts: the shared Qt for Windows, and waiting for what a started
 # program shows. Waits are generous: a busy machine may be slow, never wrong.
 
-# The cross-built Qt 6 for Windows, beside the repository unless told otherwise.
-solvara_qt_name=qt6.4.2-mingw64-posix
+# The cross-built Qt 6 for Windows (the build made for size), beside the repository unless
+# told otherwise. Its unpacked copy is keyed by the archive's name, so switching archives
+# never reuses another one's copy.
 solvara_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-solvara_qt_archive="${SOLVARA_QT_MINGW_ARCHIVE:-$solvara_root/../shared/toolchains/$solvara_qt_name.tar.xz}"
+solvara_qt_archive="${SOLVARA_QT_MINGW_ARCHIVE:-$solvara_root/../shared/toolchains/qt6.4.2-mingw64-posix-lean.tar.xz}"
 solvara_cache="${SOLVARA_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/solvara}"
-solvara_qt="$solvara_cache/$solvara_qt_name"
+solvara_qt="$solvara_cache/$(basename "$solvara_qt_archive" .tar.xz)"
 
 # A virtual screen for the checks. Without -noreset the X server resets each time its last
 # client leaves, and a program connecting during the reset may be turned away.

@@ -42,8 +42,6 @@ struct TypingCase {
     int distance;
 };
 
-const char* const kToday = "ميلادى : 2024/3/25 دو شنبه";
-
 } // namespace
 
 TEST_F(MainWindowTyping, KeysReachTheFocusedField) {

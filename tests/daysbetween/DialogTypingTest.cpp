@@ -61,6 +61,21 @@ TEST(DaysBetweenTyping, KeysReachTheFocusedField) {
         {"Shamsi 1394, after the table: Esfand 29 is 19 March 2016",
          "29{Tab}12{Tab}1394{Tab}19{Tab}3{Tab}2016{Tab}{Up}{Up}", "29|12|1394|19|3|2016",
          "شنبه|شنبه", "0"},
+        // The table checks no day: only 30 Esfand of a common year tells its years from the
+        // calendar's, which has no such date. Where it is no date, the count of the Ghamari
+        // reading passed on the way stays.
+        {"30 Esfand 1371, before the table, is no date",
+         "30{Tab}12{Tab}1371{Tab}21{Tab}3{Tab}1993{Tab}{Up}{Up}", "30|12|1371|21|3|1993",
+         "|يک شنبه", "14793"},
+        {"30 Esfand 1372, the table's first year, is read as 21 March 1994",
+         "30{Tab}12{Tab}1372{Tab}21{Tab}3{Tab}1994{Tab}{Up}{Up}", "30|12|1372|21|3|1994",
+         "دو شنبه|دو شنبه", "0"},
+        {"30 Esfand 1393, the table's last year, is read as 21 March 2015",
+         "30{Tab}12{Tab}1393{Tab}21{Tab}3{Tab}2015{Tab}{Up}{Up}", "30|12|1393|21|3|2015",
+         "شنبه|شنبه", "0"},
+        {"30 Esfand 1394, after the table, is no date",
+         "30{Tab}12{Tab}1394{Tab}21{Tab}3{Tab}2016{Tab}{Up}{Up}", "30|12|1394|21|3|2016",
+         "|دو شنبه", "15044"},
         {"Shamsi 1405", "1{Tab}1{Tab}1405{Tab}21{Tab}3{Tab}2026{Tab}{Up}{Up}",
          "1|1|1405|21|3|2026", "شنبه|شنبه", "0"},
         {"Shamsi 30 Esfand of a common year outside the table is no date; the count of the "

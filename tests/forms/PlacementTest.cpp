@@ -31,3 +31,19 @@ TEST(Placement, BesideTheAnchorWhenThereIsRoomAndAlwaysOnScreen) {
         }
     }
 }
+
+// A box is centred by its frame, taken to have its owner's borders. Where the platform does
+// not know the box's borders yet (X11 while the box is being shown), a move places the
+// client area, so the move is shifted by the owner's border; where it does (Windows), it is not.
+TEST(Placement, MessageBoxCentredByItsFrame) {
+    const QRect screen(0, 0, 1280, 800);
+    const QSize box(300, 100);
+    const QMargins owner(4, 24, 4, 4); // 308 x 128 with the owner's borders
+    const QPoint frameCorner(639 - 154, 399 - 64);
+    EXPECT_EQ(forms::centredBoxPosition(screen, box, owner, QMargins()), frameCorner + QPoint(4, 24))
+        << "borders unknown (X11)";
+    EXPECT_EQ(forms::centredBoxPosition(screen, box, owner, owner), frameCorner)
+        << "borders known (Windows)";
+    EXPECT_EQ(forms::centredBoxPosition(screen, box, QMargins(), QMargins()), QPoint(489, 349))
+        << "no borders (offscreen)";
+}

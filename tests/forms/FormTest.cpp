@@ -1,0 +1,204 @@
+// The window base and its seams: the key path on its own, the font and the stored position
+// of a layout, the native placement, the title bar's help button, hints and focus.
+
+#include "forms/Application.h"
+#include "forms/Edit.h"
+#include "forms/Form.h"
+#include "forms/KeyRouter.h"
+#include "forms/NativeWindow.h"
+#include "forms/VirtualKey.h"
+
+#include "support/QStringPrinter.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QHelpEvent>
+#include <QScreen>
+#include <QTest>
+#include <QToolTip>
+#include <QWhatsThis>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A window as a stored layout makes it: properties first, then layoutLoaded().
+class LayoutForm : public forms::Form {
+public:
+    using forms::Form::layoutLoaded;
+};
+
+// Records what the window asks of the operating system's window.
+struct RecordingNativeWindow : forms::NativeWindow {
+    std::vector<QPoint> placements;
+    RecordingNativeWindow() { forms::setNativeWindow(this); }
+    ~RecordingNativeWindow() override { forms::setNativeWindow(nullptr); }
+    void placeFrameAt(QWidget&, QPoint position) override { placements.push_back(position); }
+    void restack(QWidget&, bool) override {}
+    std::optional<uint32_t> systemCommand(const QByteArray&, const void*) override {
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+// The order of a key's journey: commands, then key preview, then Enter and Escape, then the
+// focused control.
+TEST(KeyRouter, CommandsThenPreviewThenEnterAndEscape) {
+    forms::KeyRouter router;
+    std::string log;
+    router.addCommand(QKeySequence(Qt::CTRL | Qt::Key_D), [&] { log += "D "; });
+    router.addCommandUnlessDeclined(QKeySequence(Qt::CTRL | Qt::Key_C), [&] {
+        log += "c? ";
+        return false;
+    });
+    router.onKeyDown = [&](QObject*, uint16_t& key, Qt::KeyboardModifiers) {
+        log += "down" + std::to_string(key) + " ";
+        if (key == forms::kKeyF1)
+            key = 0; // taken
+    };
+    router.onEnter = [&] { log += "enter "; };
+    struct Case {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers held;
+        bool used;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"a command", Qt::Key_D, Qt::ControlModifier, true, "D "},
+        {"a command held on the keypad", Qt::Key_D, Qt::ControlModifier | Qt::KeypadModifier, true, "D "},
+        {"a declined command goes on", Qt::Key_C, Qt::ControlModifier, false, "c? down67 "},
+        {"a key taken by the preview", Qt::Key_F1, Qt::NoModifier, true, "down112 "},
+        {"Enter", Qt::Key_Return, Qt::NoModifier, true, "down13 enter "},
+        {"Enter on the keypad", Qt::Key_Enter, Qt::KeypadModifier, true, "down13 enter "},
+        {"Ctrl+Enter is the control's", Qt::Key_Return, Qt::ControlModifier, false, "down13 "},
+        {"Escape presses nothing", Qt::Key_Escape, Qt::NoModifier, true, "down27 "},
+        {"a key without a code", Qt::Key_Minus, Qt::NoModifier, false, "down0 "},
+        {"a digit", Qt::Key_5, Qt::NoModifier, false, "down53 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        EXPECT_EQ(router.route(c.key, c.held, nullptr), c.used);
+        EXPECT_EQ(log, c.log);
+    }
+}
+
+// The layout's properties may come in any order: the font follows the screen's resolution
+// against the design resolution either way.
+TEST(Form, FontHeightFollowsTheDesignResolutionInAnyOrder) {
+    const int screenDpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    const int expected = qRound(14.0 * screenDpi / 120);
+    LayoutForm resolutionFirst;
+    resolutionFirst.setDesignDpi(120);
+    resolutionFirst.setFontPixelHeight(14);
+    LayoutForm fontFirst;
+    fontFirst.setFontPixelHeight(14);
+    fontFirst.setDesignDpi(120);
+    EXPECT_EQ(resolutionFirst.font().pixelSize(), expected);
+    EXPECT_EQ(fontFirst.font().pixelSize(), expected);
+}
+
+// The operating system's window is placed exactly at the stored position once, as the
+// window is first shown, unless a caller has placed the window elsewhere.
+TEST(Form, NativePlacementAtTheStoredPositionUnlessACallerPlacedTheWindow) {
+    RecordingNativeWindow native;
+    LayoutForm stored;
+    stored.setStoredPosition({189, 181});
+    stored.layoutLoaded();
+    stored.show();
+    stored.hide();
+    stored.show();
+    EXPECT_EQ(native.placements, std::vector<QPoint>{QPoint(189, 181)});
+
+    native.placements.clear();
+    LayoutForm placed;
+    placed.setStoredPosition({189, 181});
+    placed.layoutLoaded();
+    placed.placeAt({190, 183}); // a caller's place, however near the stored one
+    placed.show();
+    EXPECT_TRUE(native.placements.empty());
+    EXPECT_EQ(placed.pos(), QPoint(190, 183));
+}
+
+// The toolkit reports the title bar's help button (X11's context help) to the application;
+// the active window takes it as its help command instead of entering "What's This" mode.
+TEST(Form, HelpButtonOfTheTitleBarRunsTheActiveWindowsCommand) {
+    LayoutForm active;
+    LayoutForm inactive;
+    std::vector<std::string> commands;
+    active.onSysCommand = [&](forms::SysCommandMessage& m) {
+        commands.push_back("active " + std::to_string(m.CmdType));
+        m.handled = true;
+    };
+    inactive.onSysCommand = [&](forms::SysCommandMessage& m) {
+        commands.push_back("inactive " + std::to_string(m.CmdType));
+        m.handled = true;
+    };
+    active.layoutLoaded();
+    inactive.layoutLoaded();
+    inactive.show();
+    active.show();
+    QApplication::setActiveWindow(&active);
+    QEvent help(QEvent::EnterWhatsThisMode);
+    QCoreApplication::sendEvent(qApp, &help);
+    EXPECT_EQ(commands, std::vector<std::string>{"active " + std::to_string(forms::kContextHelpCommand)});
+    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+    QWhatsThis::leaveWhatsThisMode();
+}
+
+// Every hint stays up for the application's one hint pause, not the toolkit's own time.
+TEST(Form, HintsStayUpForTheApplicationsHintPause) {
+    LayoutForm window;
+    forms::Edit field(&window);
+    field.setToolTip(QStringLiteral("hint"));
+    window.layoutLoaded();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents(); // the showing's own events, which close a hint
+    const int pause = forms::application::hintHidePause();
+    forms::application::setHintHidePause(300); // the toolkit's own would be 10 s
+    QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), field.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&field, &rest);
+    EXPECT_TRUE(QToolTip::isVisible());
+    // Generous for a busy machine, yet far below the toolkit's 10 s.
+    const QDeadlineTimer deadline(5000);
+    while (QToolTip::isVisible() && !deadline.hasExpired())
+        QTest::qWait(20);
+    EXPECT_FALSE(QToolTip::isVisible());
+    forms::application::setHintHidePause(pause);
+}
+
+// Focus from the program (a screen reader's request among them) and from the keyboard
+// selects the whole text, so typing replaces it; a click places the cursor.
+TEST(Form, FocusFromTheProgramOrKeyboardSelectsAClickPlacesTheCursor) {
+    LayoutForm window;
+    forms::Edit first(&window);
+    forms::Edit second(&window);
+    second.move(0, 40);
+    window.layoutLoaded();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    const struct {
+        const char* what;
+        std::function<void()> enter;
+        bool selected;
+    } cases[] = {
+        {"the program", [&] { second.setFocus(Qt::OtherFocusReason); }, true},
+        {"Tab", [&] { QTest::keyClick(&first, Qt::Key_Tab); }, true},
+        {"a click", [&] { QTest::mouseClick(&second, Qt::LeftButton); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        second.writeText(QStringLiteral("1403"));
+        second.deselect();
+        first.setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(first.hasFocus());
+        c.enter();
+        ASSERT_TRUE(second.hasFocus());
+        EXPECT_EQ(second.selectedText(), c.selected ? QStringLiteral("1403") : QString());
+    }
+}
