@@ -10,7 +10,9 @@
 #include "ui_Unit2.h"
 
 // The controls are the window's members by the stored layout itself (Unit2.ui, compiled
-// into Ui_TDaysBetweenF), so a control added there cannot be left unset here.
+// into Ui_TDaysBetweenF), so a control added there cannot be left unset here. The program
+// opens the window beside the main window (app/Startup.cpp); the position stored in the
+// layout is where it opens when nothing places it.
 class TDaysBetweenF : public forms::Form, public Ui_TDaysBetweenF {
     Q_OBJECT
 

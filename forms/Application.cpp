@@ -9,10 +9,13 @@
 namespace forms::application {
 
 namespace {
+// The platform's own hint hide pause, which holds until the program sets its own.
+constexpr int kPlatformHintHidePause = 2500;
+
 struct State {
     QString title;
     bool titleSet = false;
-    int hintHidePause = 2500;
+    int hintHidePause = kPlatformHintHidePause;
 };
 
 State& state() {

@@ -1,5 +1,6 @@
-# Sourced by the scripts: the shared Qt for Windows, and waiting for what a started
-# program shows. Waits are generous: a busy machine may be slow, never wrong.
+# Sourced by the scripts: the shared Qt for Windows, building, marking stages, and waiting
+# for what a started program shows. Waits are generous: a busy machine may be slow, never
+# wrong.
 
 # The cross-built Qt 6 for Windows (the build made for size), beside the repository unless
 # told otherwise. Its unpacked copy is keyed by the archive's name, so switching archives
@@ -34,3 +35,20 @@ x_window_shown() { DISPLAY=$1 xdotool search --onlyvisible --name "$2" >/dev/nul
 
 # wait_for_x_window DISPLAY TITLE-PATTERN SECONDS: true once x_window_shown.
 wait_for_x_window() { wait_until "$3" x_window_shown "$1" "$2"; }
+
+# end_process PID: ends a program the script started and waits until it has gone.
+end_process() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
+
+# stage TITLE: marks, with the time, where a step of a long script starts.
+stage() { echo; echo "=== $1 ($(date +%T))"; }
+
+# configure_and_build DIR TARGET [CMAKE-ARGS...]: configures the source tree into DIR with
+# the arguments, then SOLVARA_CMAKE_ARGS, and builds TARGET ("all" for everything) on
+# every core.
+configure_and_build() {
+    local dir=$1 target=$2
+    shift 2
+    # shellcheck disable=SC2086 # SOLVARA_CMAKE_ARGS holds several arguments
+    cmake -S "$solvara_root" -B "$dir" "$@" ${SOLVARA_CMAKE_ARGS:-}
+    cmake --build "$dir" -j"$(nproc)" --target "$target"
+}
