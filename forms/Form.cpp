@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Button.h"
 #include "Label.h"
+#include "LargerStates.h"
 #include "NativeWindow.h"
 #include "Placement.h"
 #include "Platform.h"
@@ -56,6 +57,7 @@ Form::Form(QWidget* parent) : QWidget(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     application::showHintsInReadingOrder();
+    refuseLargerStates(*this);
     keys_.onKeyDown = [this](QObject* sender, uint16_t& key, Qt::KeyboardModifiers shift) {
         if (onKeyDown)
             onKeyDown(sender, key, shift);
@@ -129,8 +131,10 @@ void Form::placeAt(QPoint position) {
 // the stored position follows the first showing, unless a caller has placed the window.
 void Form::setVisible(bool visible) {
     QWidget::setVisible(visible);
-    if (visible && !shownBefore_ && !placedByCaller_)
-        nativeWindow().placeFrameAt(*this, storedPosition_);
+    if (visible && !shownBefore_) {
+        if (!placedByCaller_)
+            nativeWindow().placeFrameAt(*this, storedPosition_);
+    }
     shownBefore_ = shownBefore_ || visible;
 }
 
@@ -177,13 +181,6 @@ void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous() && onShow)
         dispatch([this] { onShow(this); });
-}
-
-void Form::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    constexpr Qt::WindowStates kLarger = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (event->type() == QEvent::WindowStateChange && (windowState() & kLarger))
-        setWindowState(windowState() & ~kLarger);
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {

@@ -94,9 +94,6 @@ protected:
     void layoutLoaded();
 
     void showEvent(QShowEvent* event) override;
-    // A dialog frame is never maximised or full screen, whatever asks for it (a title bar
-    // that the toolkit draws itself, or a window manager's command).
-    void changeEvent(QEvent* event) override;
     // Key presses for the window's own controls arrive here first.
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;

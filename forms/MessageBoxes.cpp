@@ -2,6 +2,7 @@
 
 #include "DisplayText.h"
 #include "Form.h"
+#include "LargerStates.h"
 #include "Placement.h"
 
 #include <QApplication>
@@ -32,7 +33,10 @@ QWidget* ownerWindow() {
 // box settles its size as it is shown, so it is placed then, before it appears.
 class CentredMessageBox : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    CentredMessageBox(Icon icon, const QString& title, const QString& text, QWidget* owner)
+        : QMessageBox(icon, title, text, QMessageBox::Ok, owner) {
+        refuseLargerStates(*this); // its frame is fixed, like the windows'
+    }
 
 protected:
     void showEvent(QShowEvent* event) override {
@@ -50,8 +54,7 @@ void showQtMessageBox(const MessageBoxRequest& request) {
     const bool error = request.kind == MessageBoxRequest::Kind::Error;
     // Owned by its window: it stays above it, shares its taskbar entry and blocks it.
     CentredMessageBox box(error ? QMessageBox::Critical : QMessageBox::Information,
-                          request.caption, displayText(request.text), QMessageBox::Ok,
-                          ownerWindow());
+                          request.caption, displayText(request.text), ownerWindow());
     box.setTextFormat(Qt::PlainText);
     box.setLayoutDirection(Qt::LeftToRight); // the boxes read left-to-right
     box.setFont(QApplication::font());       // the system's, not the owner's layout font

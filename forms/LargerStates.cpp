@@ -1,0 +1,80 @@
+#include "LargerStates.h"
+
+#include "Platform.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace forms {
+
+namespace {
+constexpr Qt::WindowStates kLargerStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+class LargerStateRefusal : public QObject {
+public:
+    explicit LargerStateRefusal(QWidget& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_) {
+            if (event->type() == QEvent::WindowStateChange && (window_.windowState() & kLargerStates))
+                leaveLargerStateSoon();
+            else if (event->type() == QEvent::Show)
+                followNativeWindow();
+        } else if (event->type() == QEvent::Resize && released_ && backAtOwnSize()) {
+            released_ = false;
+            window_.windowHandle()->setMaximumSize(window_.maximumSize());
+        }
+        return false;
+    }
+
+private:
+    // Once the report of the state has been handled: a display system may report it from
+    // inside its own change of state (Wayland), where a request to leave would not be heard.
+    void leaveLargerStateSoon() {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (window_.windowState() & kLargerStates)
+                    window_.setWindowState(window_.windowState() & ~kLargerStates);
+            },
+            Qt::QueuedConnection);
+    }
+
+    // On Wayland the toolkit's title bar asks for the state through the native window.
+    void followNativeWindow() {
+        QWindow* handle = window_.windowHandle();
+        if (following_ || !handle || !platform::isWayland())
+            return;
+        following_ = true;
+        connect(handle, &QWindow::windowStateChanged, this, [this] { releaseForLargerState(); });
+        handle->installEventFilter(this);
+    }
+
+    // The compositor's answer to the request must fit the window.
+    void releaseForLargerState() {
+        if (released_ || !(window_.windowHandle()->windowStates() & kLargerStates))
+            return;
+        released_ = true;
+        window_.windowHandle()->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    }
+
+    bool backAtOwnSize() const {
+        const QWindow* handle = window_.windowHandle();
+        return !(handle->windowStates() & kLargerStates) && handle->size() == window_.maximumSize();
+    }
+
+    QWidget& window_;
+    bool following_ = false;
+    bool released_ = false;
+};
+} // namespace
+
+void refuseLargerStates(QWidget& window) {
+    new LargerStateRefusal(window);
+}
+
+} // namespace forms
