@@ -5,37 +5,66 @@
 
 get_filename_component(SOLVARA_QT_PREFIX "${Qt6_DIR}/../../.." ABSOLUTE)
 
-install(TARGETS solvara RUNTIME DESTINATION .)
-foreach(module Core Gui Widgets)
-    install(IMPORTED_RUNTIME_ARTIFACTS Qt6::${module} RUNTIME DESTINATION .)
+# The binaries ship stripped of debug information, staged once so that the zip and the
+# installer carry the same bytes; solvara.exe is signed as it is staged when a certificate
+# is supplied (scripts/lib/sign-windows-binary). The copies in the build folder keep their
+# symbols. SOURCE_DATE_EPOCH, set by scripts/build-windows, makes the strip write that
+# time into each binary rather than the time of the build.
+set(stage ${CMAKE_BINARY_DIR}/stage)
+set(sign ${PROJECT_SOURCE_DIR}/scripts/lib/sign-windows-binary)
+set(staged)
+# solvara_stage(SOURCE FOLDER NAME [DEPENDENCY...]): SOURCE, stripped, as FOLDER/NAME.
+function(solvara_stage source folder name)
+    set(target ${stage}/${folder}/${name})
+    set(steps COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}/${folder}
+              COMMAND ${CMAKE_STRIP} --strip-all -o ${target} ${source})
+    if(name STREQUAL "solvara.exe" AND CMAKE_HOST_UNIX)
+        list(APPEND steps COMMAND ${sign} ${target})
+    endif()
+    add_custom_command(OUTPUT ${target} ${steps} DEPENDS ${source} ${ARGN} VERBATIM)
+    set(staged ${staged} ${target} PARENT_SCOPE)
+    install(FILES ${target} DESTINATION ${folder})
+endfunction()
+solvara_stage($<TARGET_FILE:solvara> . solvara.exe solvara)
+foreach(library Qt6::Core|. Qt6::Gui|. Qt6::Widgets|. Qt6::QWindowsIntegrationPlugin|platforms
+                Qt6::QWindowsVistaStylePlugin|styles)
+    string(REPLACE "|" ";" library ${library})
+    list(GET library 0 target)
+    list(GET library 1 folder)
+    get_target_property(dll ${target} IMPORTED_LOCATION_RELEASE)
+    cmake_path(GET dll FILENAME name)
+    solvara_stage(${dll} ${folder} ${name})
 endforeach()
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin LIBRARY DESTINATION platforms)
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin LIBRARY DESTINATION styles)
-install(FILES
-    ${SOLVARA_QT_PREFIX}/mingw-runtime/libstdc++-6.dll
-    ${SOLVARA_QT_PREFIX}/mingw-runtime/libgcc_s_seh-1.dll
-    ${SOLVARA_QT_PREFIX}/mingw-runtime/libwinpthread-1.dll
-    DESTINATION .)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    solvara_stage(${SOLVARA_QT_PREFIX}/mingw-runtime/${dll} . ${dll})
+endforeach()
+add_custom_target(stage_windows_binaries ALL DEPENDS ${staged})
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 configure_file(${PROJECT_SOURCE_DIR}/resources/windows/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
 
 include(cmake/WindowsLicenses.cmake)
 
-# What ships carries no debug information: the shipped binaries lose their symbols as
-# they are staged, the copies in the build folder keep them.
+# Every file that ships carries the time of the commit, so that the zip is the same for every
+# build of it.
 install(CODE "
-    file(GLOB_RECURSE binaries \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.exe\"
-                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
-    foreach(binary IN LISTS binaries)
-        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-all \"\${binary}\" COMMAND_ERROR_IS_FATAL ANY)
-    endforeach()
+    if(DEFINED ENV{SOURCE_DATE_EPOCH})
+        execute_process(COMMAND find \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\" -exec
+                                touch -h -d @\$ENV{SOURCE_DATE_EPOCH} {} +
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endif()
 ")
 
 set(CPACK_PACKAGE_VENDOR "The Solvara developers")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Solvara)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Solvara)
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# The installer's licence page wraps the text to its own width: each paragraph one line.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE license_text)
+string(REGEX REPLACE "([^\n])\n([^\n])" "\\1 \\2" license_text "${license_text}")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/installer-license.in "${license_text}")
+configure_file(${CMAKE_CURRENT_BINARY_DIR}/installer-license.in
+               ${CMAKE_CURRENT_BINARY_DIR}/installer-license.txt @ONLY NEWLINE_STYLE CRLF)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_BINARY_DIR}/installer-license.txt)
 set(CPACK_SYSTEM_NAME win64)
 set(CPACK_GENERATOR ZIP NSIS)
 
@@ -45,4 +74,6 @@ set(CPACK_NSIS_PACKAGE_NAME Solvara)
 set(CPACK_NSIS_DISPLAY_NAME Solvara)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icons/solvara.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icons/solvara.ico)
+# makensis signs the uninstaller it packs and the installer it writes, as solvara.exe is.
+set(CPACK_SOLVARA_SIGN_TOOL ${sign})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/installer/PackageNames.cmake)

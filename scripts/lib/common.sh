@@ -52,3 +52,26 @@ configure_and_build() {
     cmake -S "$solvara_root" -B "$dir" "$@" ${SOLVARA_CMAKE_ARGS:-}
     cmake --build "$dir" -j"$(nproc)" --target "$target"
 }
+
+# The time of the commit being built (else of its newest file), for builds that must give the
+# same bytes every time: the strip and the link of the Windows binaries, the resource
+# compiler, the files packed into the zip and the Debian package.
+solvara_source_date_epoch() {
+    git -C "$solvara_root" log -1 --format=%ct 2>/dev/null ||
+        find "$solvara_root" -path "$solvara_root/build*" -prune -o -type f -printf '%T@\n' |
+        sort -n | tail -n 1 | cut -d. -f1
+}
+
+# check_signature FILE: where the build was given a certificate to verify against
+# (SOLVARA_SIGN_CA), FILE must carry a valid Authenticode signature by it; elsewhere says that
+# nothing was signed.
+check_signature() {
+    if [ -z "${SOLVARA_SIGN_CA:-}" ]; then
+        echo "$(basename "$1"): not signed (no certificate given)"
+    elif osslsigncode verify -CAfile "$SOLVARA_SIGN_CA" -in "$1" >/dev/null 2>&1; then
+        echo "$(basename "$1"): signature verified"
+    else
+        echo "$(basename "$1"): no valid signature" >&2
+        return 1
+    fi
+}
