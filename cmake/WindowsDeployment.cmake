@@ -12,6 +12,15 @@ get_filename_component(SOLVARA_QT_PREFIX "${Qt6_DIR}/../../.." ABSOLUTE)
 # time into each binary rather than the time of the build.
 set(stage ${CMAKE_BINARY_DIR}/stage)
 set(sign ${PROJECT_SOURCE_DIR}/scripts/lib/sign-windows-binary)
+# What the staged bytes depend on besides their sources: the time written into them and the
+# certificate that signs them. Rewritten only when either changes, which restages everything.
+set(certificate "$ENV{SOLVARA_SIGN_PKCS12}")
+if(certificate AND EXISTS "${certificate}")
+    file(SHA256 "${certificate}" certificate)
+endif()
+set(stage_inputs ${CMAKE_BINARY_DIR}/stage-inputs.txt)
+file(CONFIGURE OUTPUT ${stage_inputs}
+     CONTENT "SOURCE_DATE_EPOCH=$ENV{SOURCE_DATE_EPOCH}\ncertificate=${certificate}\n")
 set(staged)
 # solvara_stage(SOURCE FOLDER NAME [DEPENDENCY...]): SOURCE, stripped, as FOLDER/NAME.
 function(solvara_stage source folder name)
@@ -21,7 +30,7 @@ function(solvara_stage source folder name)
     if(name STREQUAL "solvara.exe" AND CMAKE_HOST_UNIX)
         list(APPEND steps COMMAND ${sign} ${target})
     endif()
-    add_custom_command(OUTPUT ${target} ${steps} DEPENDS ${source} ${ARGN} VERBATIM)
+    add_custom_command(OUTPUT ${target} ${steps} DEPENDS ${source} ${stage_inputs} ${ARGN} VERBATIM)
     set(staged ${staged} ${target} PARENT_SCOPE)
     install(FILES ${target} DESTINATION ${folder})
 endfunction()
