@@ -24,7 +24,10 @@ protected:
                 leaveLargerStateSoon();
             else if (event->type() == QEvent::Show)
                 followNativeWindow();
-        } else if (event->type() == QEvent::Resize && released_ && backAtOwnSize()) {
+        } else if (event->type() == QEvent::WindowStateChange && released_ &&
+                   !(window_.windowHandle()->windowStates() & kLargerStates)) {
+            // The display system reports the window back in its normal state, where the size
+            // is the window's own choice again (whatever size the compositor suggests).
             released_ = false;
             window_.windowHandle()->setMaximumSize(window_.maximumSize());
         }
@@ -60,11 +63,6 @@ private:
             return;
         released_ = true;
         window_.windowHandle()->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    }
-
-    bool backAtOwnSize() const {
-        const QWindow* handle = window_.windowHandle();
-        return !(handle->windowStates() & kLargerStates) && handle->size() == window_.maximumSize();
     }
 
     QWidget& window_;

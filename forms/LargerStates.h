@@ -5,7 +5,7 @@
 // toolkit asks the compositor for the state instead, and the compositor then requires
 // the window to take the size it sends (a smaller window is a protocol error that ends the
 // program): there the window takes that size for the moment, leaves the state at once and
-// is fixed again once it is back at its own size.
+// is fixed at its own size again once the display system reports it back in the normal state.
 
 class QWidget;
 
