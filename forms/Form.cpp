@@ -131,10 +131,8 @@ void Form::placeAt(QPoint position) {
 // the stored position follows the first showing, unless a caller has placed the window.
 void Form::setVisible(bool visible) {
     QWidget::setVisible(visible);
-    if (visible && !shownBefore_) {
-        if (!placedByCaller_)
-            nativeWindow().placeFrameAt(*this, storedPosition_);
-    }
+    if (visible && !shownBefore_ && !placedByCaller_)
+        nativeWindow().placeFrameAt(*this, storedPosition_);
     shownBefore_ = shownBefore_ || visible;
 }
 
