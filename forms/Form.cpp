@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Button.h"
 #include "Label.h"
@@ -57,6 +58,7 @@ Form::Form(QWidget* parent) : QWidget(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     application::showHintsInReadingOrder();
+    accessibility::install();
     refuseLargerStates(*this);
     keys_.onKeyDown = [this](QObject* sender, uint16_t& key, Qt::KeyboardModifiers shift) {
         if (onKeyDown)

@@ -1,5 +1,6 @@
 #include "Label.h"
 
+#include "Accessibility.h"
 #include "DisplayText.h"
 
 #include <QClipboard>
@@ -18,6 +19,7 @@ void Label::setCaption(const QString& caption) {
     caption_ = caption;
     setText(displayText(caption));
     fitToCaption();
+    accessibility::captionWritten(*this);
 }
 
 void Label::setAutoSize(bool on) {

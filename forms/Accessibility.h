@@ -1,0 +1,44 @@
+#pragma once
+// What a screen reader learns of the program's own controls, beyond the toolkit's defaults:
+// - a window says whether it is the program's main window (a frame) or a dialog, by the
+//   layout's dynamic property accessibleRole ("dialog"); its name is its title;
+// - a drop-down list is named by the layout's accessibleName (not by the row label, which
+//   names the whole row) and reports its current item as its value and text; a change of
+//   the item while the list is closed is presented as the focus on that item, which is what
+//   a screen reader speaks for the list of a closed combo box;
+// - a toggle's press and toggle actions click it, so its handler runs as for a mouse click;
+// - announcements: text spoken at once, without moving the focus, as a notification of its
+//   window (the toolkit has no announcement request). A label whose layout sets the dynamic
+//   property announced (true) announces every caption the program writes, and a toggle
+//   announces the layout's announcedWhenDown or announcedWhenUp after each click.
+// The interfaces are made only when something asks for them (a screen reader, or a
+// widget's own accessibility event); installing the factory costs a list entry.
+
+#include <QString>
+
+class QAccessibleInterface;
+class QLabel;
+class QAbstractButton;
+class QWidget;
+
+namespace forms::accessibility {
+
+// Installs the interfaces of the program's controls, once; every window calls it.
+void install();
+
+// Has the screen reader say `text` as a notification of `control`'s window, after the
+// events already queued (so after what the command itself changed), without moving the focus.
+// Nothing happens while no screen reader listens.
+void announce(QWidget& control, const QString& text);
+
+// The program wrote a label's caption.
+void captionWritten(QLabel& label);
+// A toggle completed a click.
+void toggleClicked(QAbstractButton& toggle);
+
+// The notification object of a window, made on first use. For the tests.
+QAccessibleInterface* announcementOf(QWidget& window);
+// Sends the notification at once: what announce() queues.
+void sendAnnouncement(QWidget& window, const QString& text);
+
+} // namespace forms::accessibility
