@@ -20,6 +20,23 @@ constexpr char kDownProperty[] = "announcedWhenDown";
 constexpr char kUpProperty[] = "announcedWhenUp";
 constexpr char kAnnouncementName[] = "forms-announcement";
 
+std::function<void(QAccessibleEvent&)>& eventSink() {
+    static std::function<void(QAccessibleEvent&)> sink;
+    return sink;
+}
+
+// True while a screen reader (or a test) takes the events.
+bool listening() {
+    return eventSink() || QAccessible::isActive();
+}
+
+void send(QAccessibleEvent& event) {
+    if (eventSink())
+        eventSink()(event);
+    else
+        QAccessible::updateAccessibility(&event);
+}
+
 // The program's main window is a frame; the layout marks a secondary window as a dialog.
 class WindowAccessible : public QAccessibleWidget {
 public:
@@ -35,14 +52,14 @@ public:
 // Orca speaks the list of a closed combo box only as the focus on its current item.
 // Windows' screen readers take the value change that the toolkit sends for every list.
 void presentItemOfClosedList(QComboBox& list, int index) {
-    if (index < 0 || !list.hasFocus() || list.view()->isVisible() ||
+    if (index < 0 || !listening() || !list.hasFocus() || list.view()->isVisible() ||
         QGuiApplication::platformName() == QLatin1String("windows"))
         return;
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list.view());
     QAccessibleTableInterface* items = view ? view->tableInterface() : nullptr;
     if (QAccessibleInterface* item = items ? items->cellAt(index, list.modelColumn()) : nullptr) {
         QAccessibleEvent focus(item, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
+        send(focus);
     }
 }
 
@@ -225,11 +242,11 @@ void sendAnnouncement(QWidget& window, const QString& text) {
     static_cast<AnnouncementAccessible*>(announcement)->message = text;
     // Orca speaks a notification as it appears; the toolkit reports an appearance for this.
     QAccessibleEvent appears(announcement->object(), QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&appears);
+    send(appears);
 }
 
 void announce(QWidget& control, const QString& text) {
-    if (text.isEmpty() || !QAccessible::isActive())
+    if (text.isEmpty() || !listening())
         return;
     QPointer<QWidget> window = control.window();
     QMetaObject::invokeMethod(
@@ -238,6 +255,10 @@ void announce(QWidget& control, const QString& text) {
                 sendAnnouncement(*window, text);
         },
         Qt::QueuedConnection);
+}
+
+void sendEventsTo(std::function<void(QAccessibleEvent&)> sink) {
+    eventSink() = std::move(sink);
 }
 
 void captionWritten(QLabel& label) {

@@ -16,6 +16,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QAccessibleEvent;
 class QAccessibleInterface;
 class QLabel;
 class QAbstractButton;
@@ -35,6 +38,10 @@ void announce(QWidget& control, const QString& text);
 void captionWritten(QLabel& label);
 // A toggle completed a click.
 void toggleClicked(QAbstractButton& toggle);
+
+// For the tests: the events this module sends go to `sink` instead of the screen reader,
+// also while none listens. An empty sink gives them back to the screen reader.
+void sendEventsTo(std::function<void(QAccessibleEvent& event)> sink);
 
 // The notification object of a window, made on first use. For the tests.
 QAccessibleInterface* announcementOf(QWidget& window);

@@ -1,0 +1,155 @@
+// What a screen reader is told of the forms layer's controls, read through the same
+// accessible interfaces that the platform's bridge reads.
+
+#include "forms/Accessibility.h"
+#include "forms/ComboBox.h"
+#include "forms/Form.h"
+#include "forms/Label.h"
+#include "forms/ToggleButton.h"
+
+#include "support/QStringPrinter.h"
+#include "support/RecordedAccessibilityEvents.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+QAccessibleInterface* accessible(QObject* object) {
+    forms::accessibility::install();
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// A shown, active window holding one list labelled by a buddy label, as the layouts have it.
+struct WindowWithList {
+    WindowWithList() {
+        window.setWindowTitle("Solvara");
+        list->addItems({"1 January", "2 February", "3 March"});
+        list->setAccessibleName("ماه ميلادى");
+        rowLabel->setBuddy(list);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        list->setFocus();
+    }
+    forms::Form window;
+    forms::ComboBox* list = new forms::ComboBox(&window);
+    QLabel* rowLabel = new QLabel("ميلادى", &window);
+};
+} // namespace
+
+TEST(Accessibility, WindowsAreAFrameOrADialogNamedByTheirTitles) {
+    forms::Form main;
+    main.setWindowTitle("Solvara");
+    forms::Form dialog;
+    dialog.setWindowTitle("روزهاي بين دو تاريخ");
+    dialog.setProperty("accessibleRole", "dialog");
+    EXPECT_EQ(accessible(&main)->role(), QAccessible::Window);
+    EXPECT_EQ(accessible(&dialog)->role(), QAccessible::Dialog);
+    EXPECT_EQ(accessible(&main)->text(QAccessible::Name), "Solvara");
+    EXPECT_EQ(accessible(&dialog)->text(QAccessible::Name), "روزهاي بين دو تاريخ");
+}
+
+TEST(Accessibility, AListSaysItsNameAndItsCurrentItem) {
+    WindowWithList w;
+    w.list->setCurrentIndex(2);
+    QAccessibleInterface* list = accessible(w.list);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->role(), QAccessible::ComboBox);
+    EXPECT_EQ(list->text(QAccessible::Name), "ماه ميلادى");
+    EXPECT_EQ(list->text(QAccessible::Value), "3 March");
+    ASSERT_TRUE(list->textInterface());
+    QAccessibleTextInterface* text = list->textInterface();
+    EXPECT_EQ(text->text(0, text->characterCount()), "3 March");
+    int start = -1, end = -1;
+    text->attributes(2, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 7); // one run over the whole item, never an empty one
+    // The row label would take the place of the name: the list keeps no label relation.
+    for (const auto& relation : list->relations())
+        EXPECT_FALSE(relation.second & QAccessible::Label);
+    // The list that drops down stays its child, as the toolkit has it.
+    ASSERT_EQ(list->childCount(), 1);
+    EXPECT_EQ(list->child(0)->object(), w.list->view());
+    EXPECT_EQ(list->indexOfChild(list->child(0)), 0);
+    // Without a name of its own, the list is named by its item.
+    w.list->setAccessibleName(QString());
+    EXPECT_EQ(list->text(QAccessible::Name), "3 March");
+}
+
+// Orca speaks a closed list's new item only as the focus on that item.
+TEST(Accessibility, AUserChangeOfAFocusedClosedListPresentsTheNewItem) {
+    WindowWithList w;
+    ASSERT_TRUE(accessible(w.list)); // a screen reader has looked at the list
+    ASSERT_TRUE(w.list->hasFocus());
+    RecordedAccessibilityEvents recorded;
+    QTest::keyClick(w.list, Qt::Key_Down);
+    QTest::keyClick(w.list, Qt::Key_Down);
+    EXPECT_EQ(recorded.named(QAccessible::Focus, QAccessible::ListItem),
+              QStringList({"2 February", "3 March"}));
+
+    recorded.events.clear();
+    w.window.setFocus(); // the list no longer has the focus
+    w.list->setCurrentIndex(0);
+    EXPECT_TRUE(recorded.named(QAccessible::Focus, QAccessible::ListItem).isEmpty());
+}
+
+// The toolkit's toggle action flips the state without a click; the handler must run.
+TEST(Accessibility, TheTogglesActionsClickIt) {
+    forms::ToggleButton toggle;
+    toggle.setText("بالا");
+    int clicks = 0;
+    toggle.onClick = [&](QObject*) { ++clicks; };
+    QAccessibleInterface* button = accessible(&toggle);
+    ASSERT_TRUE(button && button->actionInterface());
+    EXPECT_EQ(button->text(QAccessible::Name), "بالا");
+    EXPECT_FALSE(button->state().focusable);
+    struct Step { const char* what; QString action; bool down; };
+    const Step steps[] = {
+        {"press", QAccessibleActionInterface::pressAction(), true},
+        {"toggle", QAccessibleActionInterface::toggleAction(), false},
+        {"press again", QAccessibleActionInterface::pressAction(), true},
+    };
+    int expectedClicks = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        EXPECT_TRUE(button->actionInterface()->actionNames().contains(s.action));
+        button->actionInterface()->doAction(s.action);
+        EXPECT_EQ(clicks, ++expectedClicks);
+        EXPECT_EQ(toggle.down(), s.down);
+        EXPECT_TRUE(button->state().checkable);
+        EXPECT_EQ(bool(button->state().checked), s.down);
+    }
+}
+
+TEST(Accessibility, AnnouncementsComeAfterTheCommandAsANotification) {
+    forms::Form window;
+    forms::Label* result = new forms::Label(&window);
+    result->setProperty("announced", true);
+    forms::Label* other = new forms::Label(&window);
+    forms::ToggleButton* toggle = new forms::ToggleButton(&window);
+    toggle->setProperty("announcedWhenDown", "بالا: روشن");
+    toggle->setProperty("announcedWhenUp", "بالا: خاموش");
+    RecordedAccessibilityEvents recorded;
+    result->setCaption("ميلادى : 2024/3/20");
+    other->setCaption("سه شنبه"); // not announced
+    result->setCaption("ميلادى : 2024/3/20"); // the same result again: said again
+    result->setCaption(QString()); // nothing to say
+    toggle->click();
+    toggle->click();
+    // Queued behind what the command changed.
+    EXPECT_TRUE(recorded.named(QAccessible::ObjectShow, QAccessible::Notification).isEmpty());
+    QApplication::processEvents();
+    EXPECT_EQ(recorded.named(QAccessible::ObjectShow, QAccessible::Notification),
+              QStringList({"ميلادى : 2024/3/20", "ميلادى : 2024/3/20", "بالا: روشن",
+                           "بالا: خاموش"}));
+    // One notification object per window, hung from the application, listed by no window.
+    QAccessibleInterface* announcement = forms::accessibility::announcementOf(window);
+    EXPECT_EQ(announcement->parent()->role(), QAccessible::Application);
+    EXPECT_EQ(accessible(&window)->indexOfChild(announcement), -1);
+    for (const auto& e : recorded.events) {
+        if (e.role == QAccessible::Notification)
+            EXPECT_EQ(e.object, announcement->object());
+    }
+}
