@@ -62,3 +62,15 @@ TEST_F(ShownMainWindow, TheStayOnTopToggleAnnouncesItsState) {
     EXPECT_EQ(recorded.named(QAccessible::ObjectShow, QAccessible::Notification),
               QStringList({"بالا: روشن", "بالا: خاموش"}));
 }
+
+// While a screen reader listens, a field takes its focus-in after the focus report; the
+// keys that follow must still meet the field as it is after its focus-in (text selected).
+TEST_F(ShownMainWindow, FieldsBehaveAsEverWhileAScreenReaderListens) {
+    QAccessible::setActive(true);
+    keyscript::type("{Tab}{Tab}1999{Backtab}{Backtab}7{Enter}");
+    QAccessible::setActive(false);
+    EXPECT_EQ(form->MYE->text(), "1999"); // the year's text was selected as the focus came
+    EXPECT_EQ(form->MDE->text(), "7");
+    EXPECT_TRUE(form->RLabel->caption().startsWith("ميلادى : 1999/3/7"));
+    EXPECT_EQ(form->focusWidget(), form->MDE);
+}
