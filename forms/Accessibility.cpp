@@ -21,6 +21,12 @@ constexpr char kDownProperty[] = "announcedWhenDown";
 constexpr char kUpProperty[] = "announcedWhenUp";
 constexpr char kAnnouncementName[] = "forms-announcement";
 
+// Orca, through AT-SPI, needs two measures that Windows' UI Automation clients do not:
+// the focus on a closed list's item, and a field's focus-in after its focus report.
+bool needsOrcasMeasures() {
+    return QGuiApplication::platformName() != QLatin1String("windows");
+}
+
 std::function<void(QAccessibleEvent&)>& eventSink() {
     static std::function<void(QAccessibleEvent&)> sink;
     return sink;
@@ -51,10 +57,9 @@ public:
 };
 
 // Orca speaks the list of a closed combo box only as the focus on its current item.
-// Windows' screen readers take the value change that the toolkit sends for every list.
 void presentItemOfClosedList(QComboBox& list, int index) {
-    if (index < 0 || !listening() || !list.hasFocus() || list.view()->isVisible() ||
-        QGuiApplication::platformName() == QLatin1String("windows"))
+    if (index < 0 || !listening() || !needsOrcasMeasures() || !list.hasFocus() ||
+        list.view()->isVisible())
         return;
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list.view());
     QAccessibleTableInterface* items = view ? view->tableInterface() : nullptr;
@@ -285,7 +290,8 @@ void install() {
     static bool installed = false;
     if (!installed) {
         QAccessible::installFactory(factory);
-        new FieldFocusOrder; // lives as long as the program
+        if (needsOrcasMeasures())
+            new FieldFocusOrder; // lives as long as the program
     }
     installed = true;
 }

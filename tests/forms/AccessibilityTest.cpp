@@ -97,6 +97,8 @@ TEST(Accessibility, AUserChangeOfAFocusedClosedListPresentsTheNewItem) {
 
 // The toolkit's toggle action flips the state without a click; the handler must run.
 TEST(Accessibility, TheTogglesActionsClickIt) {
+    // Before the toggle exists, as a window does: its first event asks for its interface.
+    forms::accessibility::install();
     forms::ToggleButton toggle;
     toggle.setText("بالا");
     int clicks = 0;
@@ -149,7 +151,8 @@ TEST(Accessibility, AnnouncementsComeAfterTheCommandAsANotification) {
     EXPECT_EQ(announcement->parent()->role(), QAccessible::Application);
     EXPECT_EQ(accessible(&window)->indexOfChild(announcement), -1);
     for (const auto& e : recorded.events) {
-        if (e.role == QAccessible::Notification)
+        if (e.role == QAccessible::Notification) {
             EXPECT_EQ(e.object, announcement->object());
+        }
     }
 }
