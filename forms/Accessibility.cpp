@@ -216,7 +216,11 @@ public:
 // waits for that focus-in, so the field meets every key as it would have.
 class FieldFocusOrder : public QObject, public QAccessible::ActivationObserver {
 public:
-    FieldFocusOrder() { QAccessible::installActivationObserver(this); }
+    FieldFocusOrder() {
+        QAccessible::installActivationObserver(this);
+        if (QAccessible::isActive())
+            accessibilityActiveChanged(true);
+    }
 
     void accessibilityActiveChanged(bool active) override {
         deliverFocusIn();

@@ -7,6 +7,8 @@
 //   the item while the list is closed is presented as the focus on that item, which is what
 //   a screen reader speaks for the list of a closed combo box;
 // - a toggle's press and toggle actions click it, so its handler runs as for a mouse click;
+// - while a screen reader listens, a field takes its focus-in after the toolkit's focus
+//   report, so that Orca names the field instead of silently following its caret;
 // - announcements: text spoken at once, without moving the focus, as a notification of its
 //   window (the toolkit has no announcement request). A label whose layout sets the dynamic
 //   property announced (true) announces every caption the program writes, and a toggle
