@@ -1,5 +1,7 @@
 #include "Accessibility.h"
 
+#include "FieldFocusOrder.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -7,7 +9,6 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 
 namespace forms::accessibility {
@@ -208,74 +209,6 @@ public:
     QString message;
 };
 
-// The toolkit reports a field's focus only after the field, on its way in, has placed its
-// caret and selected its text; Orca follows that caret silently and then takes the focus
-// report for one it has heard, so a field reached by Tab would go unnamed. While a screen
-// reader listens, a field therefore takes its focus-in just after the focus report: the
-// screen reader hears the field, then its selection. Any input, and the field's focus-out,
-// waits for that focus-in, so the field meets every key as it would have.
-class FieldFocusOrder : public QObject, public QAccessible::ActivationObserver {
-public:
-    FieldFocusOrder() {
-        QAccessible::installActivationObserver(this);
-        if (QAccessible::isActive())
-            accessibilityActiveChanged(true);
-    }
-
-    void accessibilityActiveChanged(bool active) override {
-        deliverFocusIn();
-        if (active)
-            qApp->installEventFilter(this);
-        else
-            qApp->removeEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (delivering_)
-            return false;
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            if (!qobject_cast<QLineEdit*>(watched))
-                return false;
-            deliverFocusIn();
-            field_ = static_cast<QWidget*>(watched);
-            reason_ = static_cast<QFocusEvent*>(event)->reason();
-            QMetaObject::invokeMethod(this, [this] { deliverFocusIn(); }, Qt::QueuedConnection);
-            return true;
-        case QEvent::FocusOut:
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::InputMethod:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            deliverFocusIn();
-            return false;
-        default:
-            return false;
-        }
-    }
-
-private:
-    void deliverFocusIn() {
-        if (!field_)
-            return;
-        QFocusEvent focusIn(QEvent::FocusIn, reason_);
-        const QPointer<QWidget> field = field_;
-        field_ = nullptr;
-        delivering_ = true;
-        QCoreApplication::sendEvent(field, &focusIn);
-        delivering_ = false;
-    }
-
-    QPointer<QWidget> field_; // the field whose focus-in waits
-    Qt::FocusReason reason_ = Qt::OtherFocusReason;
-    bool delivering_ = false;
-};
-
 QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
@@ -295,7 +228,7 @@ void install() {
     if (!installed) {
         QAccessible::installFactory(factory);
         if (needsOrcasMeasures())
-            new FieldFocusOrder; // lives as long as the program
+            orderFieldFocusAfterItsReport();
     }
     installed = true;
 }
