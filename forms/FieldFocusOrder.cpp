@@ -12,11 +12,12 @@ namespace {
 
 class FieldFocusOrder : public QObject, public QAccessible::ActivationObserver {
 public:
-    FieldFocusOrder() {
+    explicit FieldFocusOrder(QObject* application) : QObject(application) {
         QAccessible::installActivationObserver(this);
         if (QAccessible::isActive())
             accessibilityActiveChanged(true);
     }
+    ~FieldFocusOrder() override { QAccessible::removeActivationObserver(this); }
 
     void accessibilityActiveChanged(bool active) override {
         deliverFocusIn();
@@ -75,7 +76,7 @@ private:
 } // namespace
 
 void orderFieldFocusAfterItsReport() {
-    new FieldFocusOrder; // lives as long as the program
+    new FieldFocusOrder(qApp); // lives as long as the application
 }
 
 } // namespace forms::accessibility
