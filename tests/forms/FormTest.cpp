@@ -28,6 +28,7 @@ namespace {
 class LayoutForm : public forms::Form {
 public:
     using forms::Form::layoutLoaded;
+    using forms::Form::nativeEvent;
 };
 
 // Records what the window asks of the operating system's window.
@@ -37,8 +38,9 @@ struct RecordingNativeWindow : forms::NativeWindow {
     ~RecordingNativeWindow() override { forms::setNativeWindow(nullptr); }
     void placeFrameAt(QWidget&, QPoint position) override { placements.push_back(position); }
     void restack(QWidget&, bool) override {}
-    std::optional<uint32_t> systemCommand(const QByteArray&, const void*) override {
-        return std::nullopt;
+    // A message of the type "help" is the title bar's help button.
+    std::optional<uint32_t> systemCommand(const QByteArray& type, const void*) override {
+        return type == "help" ? std::optional<uint32_t>(forms::kContextHelpCommand) : std::nullopt;
     }
 };
 
@@ -122,6 +124,32 @@ TEST(Form, NativePlacementAtTheStoredPositionUnlessACallerPlacedTheWindow) {
     placed.show();
     EXPECT_TRUE(native.placements.empty());
     EXPECT_EQ(placed.pos(), QPoint(190, 183));
+}
+
+// X11's window manager sends the help button's message to the window whose button it was:
+// that window's command runs, whichever window is active.
+TEST(Form, HelpMessageRunsTheCommandOfTheWindowItNames) {
+    RecordingNativeWindow native;
+    LayoutForm active;
+    LayoutForm named;
+    std::vector<std::string> commands;
+    active.onSysCommand = [&](forms::SysCommandMessage& m) {
+        commands.push_back("active " + std::to_string(m.CmdType));
+        m.handled = true;
+    };
+    named.onSysCommand = [&](forms::SysCommandMessage& m) {
+        commands.push_back("named " + std::to_string(m.CmdType));
+        m.handled = true;
+    };
+    active.layoutLoaded();
+    named.layoutLoaded();
+    named.show();
+    active.show();
+    QApplication::setActiveWindow(&active);
+    qintptr result = -1;
+    EXPECT_TRUE(named.nativeEvent("help", nullptr, &result));
+    EXPECT_FALSE(named.nativeEvent("other", nullptr, &result));
+    EXPECT_EQ(commands, std::vector<std::string>{"named " + std::to_string(forms::kContextHelpCommand)});
 }
 
 // The toolkit reports the title bar's help button (X11's context help) to the application;
