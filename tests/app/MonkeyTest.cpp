@@ -11,7 +11,7 @@
 #include "daysbetween/Unit2.h"
 
 #include "support/FixedToday.h"
-#include "support/QStringPrinter.h"
+#include "support/QtPrinters.h"
 #include "support/RecordedMessageBoxes.h"
 #include "support/Triple.h"
 

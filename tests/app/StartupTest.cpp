@@ -6,7 +6,7 @@
 
 #include "support/FixedToday.h"
 #include "support/KeyScript.h"
-#include "support/QStringPrinter.h"
+#include "support/QtPrinters.h"
 #include "support/RecordedMessageBoxes.h"
 
 #include <QApplication>

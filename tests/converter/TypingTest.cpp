@@ -8,7 +8,7 @@
 #include "support/FixedToday.h"
 #include "support/InvisibleCharacters.h"
 #include "support/KeyScript.h"
-#include "support/QStringPrinter.h"
+#include "support/QtPrinters.h"
 #include "support/RecordedMessageBoxes.h"
 
 #include <QAbstractItemView>
@@ -65,6 +65,8 @@ TEST_F(MainWindowTyping, KeysReachTheFocusedField) {
          "قمرى : 1445/9/20 شنبه", 5},
         {"Persian digits count against the length limit", &TForm1::MDE, "{C-A}۱۲۳{Enter}", "12",
          "ميلادى : 2024/3/12 سه شنبه", 13},
+        {"every Persian digit", &TForm1::ADE, "{C-A}۰۱۲۳۴۵۶۷۸۹", "0123456789", nullptr, 0},
+        {"every Arabic-Indic digit", &TForm1::ADE, "{C-A}٠١٢٣٤٥٦٧٨٩", "0123456789", nullptr, 0},
         {"a Latin letter makes the year unusable", &TForm1::MYE, "{C-A}x{Enter}", "x", nullptr, 0},
         {"Home, Delete, a digit", &TForm1::MDE, "{Home}{Del}1{Enter}", "15",
          "ميلادى : 2024/3/15 جمعه", 10},

@@ -7,7 +7,7 @@
 #include "support/Ink.h"
 #include "support/InvisibleCharacters.h"
 #include "support/KeyScript.h"
-#include "support/QStringPrinter.h"
+#include "support/QtPrinters.h"
 
 #include <QApplication>
 #include <QClipboard>

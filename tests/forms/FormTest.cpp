@@ -8,7 +8,7 @@
 #include "forms/NativeWindow.h"
 #include "forms/VirtualKey.h"
 
-#include "support/QStringPrinter.h"
+#include "support/QtPrinters.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
