@@ -126,9 +126,11 @@ TEST(Form, NativePlacementAtTheStoredPositionUnlessACallerPlacedTheWindow) {
     EXPECT_EQ(placed.pos(), QPoint(190, 183));
 }
 
-// X11's window manager sends the help button's message to the window whose button it was:
-// that window's command runs, whichever window is active.
-TEST(Form, HelpMessageRunsTheCommandOfTheWindowItNames) {
+// The title bar's help button runs a window's help command, never the toolkit's "What's
+// This" mode. X11's window manager sends its message to the window whose button it was:
+// that window's command runs, whichever is active. What the toolkit reports to the
+// application alone (no window read a message) goes to the active window.
+TEST(Form, HelpButtonRunsTheNamedWindowsCommandElseTheActiveOnes) {
     RecordingNativeWindow native;
     LayoutForm active;
     LayoutForm named;
@@ -146,34 +148,17 @@ TEST(Form, HelpMessageRunsTheCommandOfTheWindowItNames) {
     named.show();
     active.show();
     QApplication::setActiveWindow(&active);
+    const std::string help = std::to_string(forms::kContextHelpCommand);
+
     qintptr result = -1;
     EXPECT_TRUE(named.nativeEvent("help", nullptr, &result));
     EXPECT_FALSE(named.nativeEvent("other", nullptr, &result));
-    EXPECT_EQ(commands, std::vector<std::string>{"named " + std::to_string(forms::kContextHelpCommand)});
-}
+    EXPECT_EQ(commands, std::vector<std::string>{"named " + help});
 
-// The toolkit reports the title bar's help button (X11's context help) to the application;
-// the active window takes it as its help command instead of entering "What's This" mode.
-TEST(Form, HelpButtonOfTheTitleBarRunsTheActiveWindowsCommand) {
-    LayoutForm active;
-    LayoutForm inactive;
-    std::vector<std::string> commands;
-    active.onSysCommand = [&](forms::SysCommandMessage& m) {
-        commands.push_back("active " + std::to_string(m.CmdType));
-        m.handled = true;
-    };
-    inactive.onSysCommand = [&](forms::SysCommandMessage& m) {
-        commands.push_back("inactive " + std::to_string(m.CmdType));
-        m.handled = true;
-    };
-    active.layoutLoaded();
-    inactive.layoutLoaded();
-    inactive.show();
-    active.show();
-    QApplication::setActiveWindow(&active);
-    QEvent help(QEvent::EnterWhatsThisMode);
-    QCoreApplication::sendEvent(qApp, &help);
-    EXPECT_EQ(commands, std::vector<std::string>{"active " + std::to_string(forms::kContextHelpCommand)});
+    commands.clear();
+    QEvent toTheApplication(QEvent::EnterWhatsThisMode);
+    QCoreApplication::sendEvent(qApp, &toTheApplication);
+    EXPECT_EQ(commands, std::vector<std::string>{"active " + help});
     EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
     QWhatsThis::leaveWhatsThisMode();
 }
