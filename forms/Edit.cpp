@@ -1,5 +1,7 @@
 #include "Edit.h"
 
+#include "TypedDigits.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QSignalBlocker>
@@ -10,16 +12,34 @@
 namespace forms {
 
 namespace {
-// A Persian keyboard types the Extended Arabic-Indic digits, some Arabic layouts the
-// Arabic-Indic ones; both are stored as the ASCII digits they stand for, so the
-// number reading sees what the user meant. Each stays one character long.
-QString withAsciiDigits(QString text) {
-    for (QChar& c : text) {
-        const char16_t u = c.unicode();
-        if (u >= u'\u06F0' && u <= u'\u06F9')
-            c = QChar(u'0' + (u - u'\u06F0'));
-        else if (u >= u'\u0660' && u <= u'\u0669')
-            c = QChar(u'0' + (u - u'\u0660'));
+// What the user's change leaves in the field, with the cursor moved to match:
+// - Persian and Arabic-Indic digits are stored as the ASCII digits they stand for, so the
+//   number reading sees what the user meant.
+// - Formatting characters (ZWNJ from Shift+Space on a Persian layout, the direction marks
+//   and isolates of text pasted from the web, a byte-order mark...) are invisible: held in
+//   a field they would make a number unreadable, or take a place of the length limit,
+//   with nothing on screen to say why. They never enter.
+QString typedText(const QString& changed, int& cursor) {
+    QString text;
+    text.reserve(changed.size());
+    const int cursorBefore = cursor;
+    for (qsizetype i = 0; i < changed.size();) {
+        char32_t u = changed[i].unicode();
+        qsizetype length = 1;
+        if (changed[i].isHighSurrogate() && i + 1 < changed.size() &&
+            changed[i + 1].isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(changed[i], changed[i + 1]);
+            length = 2;
+        }
+        if (QChar::category(u) == QChar::Other_Format) {
+            if (i < cursorBefore)
+                cursor -= int(std::min<qsizetype>(length, cursorBefore - i));
+        } else if (const char16_t digit = asciiDigitOf(u)) {
+            text += QChar(digit);
+        } else {
+            text += changed.mid(i, length);
+        }
+        i += length;
     }
     return text;
 }
@@ -104,21 +124,23 @@ void Edit::textChangedTo(const QString& text) {
     dispatch([this] { notify(); });
 }
 
-// Folds the digits and applies the limit as the toolkit's own would: an insertion is cut
+// Folds the digits, drops the formatting characters, and applies the limit to what
+// remains as the toolkit's own would: an insertion is cut
 // to what fits and refused when nothing does; while the program has left the text longer
 // than the limit, any insertion is refused until the user has shortened it. False when
 // the change is refused and the text is back as it was.
 bool Edit::applyUserRules(const QString& changed) {
-    QString text = withAsciiDigits(changed);
     int cursor = cursorPosition();
-    bool refused = false;
+    QString text = typedText(changed, cursor);
+    // A change of formatting characters alone is no change at all.
+    bool refused = text.size() != changed.size() && text == accepted_;
     if (userMaxLength_ > 0 && text.size() > userMaxLength_ && text.size() >= accepted_.size()) {
         // The insertion ends at the cursor and starts where the old text stops matching.
         const qsizetype start = std::min<qsizetype>(commonPrefixLength(accepted_, text), cursor);
         const qsizetype inserted = cursor - start;
         const qsizetype kept = text.size() - inserted;
         const qsizetype room = accepted_.size() <= userMaxLength_ ? userMaxLength_ - kept : 0;
-        refused = room <= 0;
+        refused = refused || room <= 0;
         if (refused)
             text = accepted_;
         else

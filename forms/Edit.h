@@ -2,8 +2,9 @@
 // An edit field whose change notification follows the program's rules. Text the program
 // writes (writeText) notifies inside the write, only when it differs, and is never cut.
 // Every other change is the user's (typing, pasting, dropping, undo, or a screen reader
-// setting the text): it notifies, it is held to the length limit, and the Persian and
-// Arabic-Indic digits in it are stored as ASCII digits. clearAndNotify() always notifies.
+// setting the text): it notifies, the Persian and Arabic-Indic digits in it are stored as
+// ASCII digits, invisible formatting characters (ZWNJ, direction marks...) never enter, and
+// what remains is held to the length limit. clearAndNotify() always notifies.
 // A field shows its text at the edge where its reading order starts, whatever the text.
 // Focus that enters the field by the keyboard, at the window's first activation or from
 // the program selects its whole text, so what the user types replaces it; a click places

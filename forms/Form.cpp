@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "Application.h"
 #include "Button.h"
+#include "ComboBox.h"
 #include "Label.h"
 #include "LargerStates.h"
 #include "NativeWindow.h"
@@ -33,7 +34,8 @@ QRect scaled(const QRect& r, int numerator, int denominator) {
 
 // The toolkit reports the title bar's help button (X11's context help) to the application
 // as a whole, not to a window, and then enters its "What's This" mode unless told it is
-// handled.
+// handled. The window whose button it was reads the message first (nativeEvent); this
+// hears only what no window read.
 class HelpButtonListener : public QObject {
 public:
     HelpButtonListener(QObject* parent, std::function<bool()> pressed)
@@ -68,7 +70,7 @@ Form::Form(QWidget* parent) : QWidget(parent) {
     // Labels never take the focus, so Ctrl+C copies a label's selection through the window.
     for (const QKeySequence& copy : QKeySequence::keyBindings(QKeySequence::Copy))
         keys_.addCommandUnlessDeclined(copy, [this] { return copyLabelSelection(); });
-    // The active window's own command, instead of the toolkit's "What's This" mode.
+    // Else the active window's own command, instead of the toolkit's "What's This" mode.
     new HelpButtonListener(this, [this] {
         return isActiveWindow() && runSysCommand(kContextHelpCommand);
     });
@@ -79,6 +81,9 @@ void Form::layoutLoaded() {
     installEventFilter(this);
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
+    // A dropped-down list has the keyboard, and the window still hears its keys first.
+    for (ComboBox* list : findChildren<ComboBox*>())
+        list->onDropDown = [this](QWidget* items) { items->installEventFilter(this); };
     if (contextHelpButton_)
         setWindowFlag(Qt::WindowContextHelpButtonHint, true);
     scaleToScreen();
@@ -186,12 +191,24 @@ void Form::showEvent(QShowEvent* event) {
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (isInOwnDroppedDownList(watched))
+        return keys_.routeDroppedDown(key->key(), key->modifiers(), this);
     // Only the first delivery, to the focused control; not the copies a parent receives
     // when a control passes a key on.
     if (watched != (focusWidget() ? focusWidget() : this))
         return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
     return keys_.route(key->key(), key->modifiers(), this);
+}
+
+// The dropped-down part of a list is a window of its own, owned by the list.
+bool Form::isInOwnDroppedDownList(QObject* watched) const {
+    const QWidget* popup = QApplication::activePopupWidget();
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    return popup && widget && popup->isAncestorOf(widget) &&
+           widget == (popup->focusWidget() ? popup->focusWidget() : popup) &&
+           qobject_cast<const ComboBox*>(popup->parentWidget()) &&
+           popup->parentWidget()->window() == this;
 }
 
 bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {

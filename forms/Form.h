@@ -7,6 +7,7 @@
 
 #include "Event.h"
 #include "KeyRouter.h"
+#include "NativeWindow.h"
 #include "VirtualKey.h"
 
 #include <QKeySequence>
@@ -25,8 +26,6 @@ struct SysCommandMessage {
     bool handled = false; // false: the platform's default handling follows
 };
 using SysCommandEvent = std::function<void(SysCommandMessage& message)>;
-// The command that the title bar's question-mark button sends.
-constexpr uint32_t kContextHelpCommand = 0xF180;
 
 class Form : public QWidget {
     Q_OBJECT
@@ -104,6 +103,7 @@ private:
     bool runSysCommand(uint32_t code);
     void pressForEnter();
     bool copyLabelSelection() const;
+    bool isInOwnDroppedDownList(QObject* watched) const;
 
     int designDpi_ = 96;
     int designTextHeight_ = 0;

@@ -20,18 +20,9 @@ void KeyRouter::addCommandUnlessDeclined(const QKeySequence& keys,
 bool KeyRouter::route(int qtKey, Qt::KeyboardModifiers modifiers, QObject* window) {
     // The keypad is where a key sits, not a modifier the user holds.
     const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
-    // 1. The window's own commands (Ctrl+C of a label's selection, the shortcuts).
-    if (runCommand(QKeyCombination(held, Qt::Key(qtKey))))
+    uint16_t key = 0;
+    if (windowHears(qtKey, held, window, key))
         return true;
-    // 2. Key preview. A key that has no virtual-key code (minus, plus, Home, a Persian
-    //    digit...) cannot be taken and always goes on.
-    const uint16_t pressedKey = virtualKeyCode(qtKey);
-    uint16_t key = pressedKey;
-    if (onKeyDown) {
-        dispatch([&] { onKeyDown(window, key, held); });
-        if (pressedKey != 0 && key == 0)
-            return true;
-    }
     // 3. Enter with no modifier held.
     if (key == kKeyReturn && held == Qt::NoModifier) {
         if (onEnter)
@@ -41,6 +32,28 @@ bool KeyRouter::route(int qtKey, Qt::KeyboardModifiers modifiers, QObject* windo
     // 4. Escape: the window has no cancel button, so it presses and closes nothing.
     // 5. Every other key: the focused control.
     return key == kKeyEscape;
+}
+
+bool KeyRouter::routeDroppedDown(int qtKey, Qt::KeyboardModifiers modifiers, QObject* window) {
+    uint16_t key = 0;
+    return windowHears(qtKey, modifiers & ~Qt::KeypadModifier, window, key);
+}
+
+bool KeyRouter::windowHears(int qtKey, Qt::KeyboardModifiers held, QObject* window,
+                            uint16_t& key) {
+    // 1. The window's own commands (Ctrl+C of a label's selection, the shortcuts).
+    if (runCommand(QKeyCombination(held, Qt::Key(qtKey))))
+        return true;
+    // 2. Key preview. A key that has no virtual-key code (minus, plus, Home, a Persian
+    //    digit...) cannot be taken and always goes on.
+    const uint16_t pressedKey = virtualKeyCode(qtKey);
+    key = pressedKey;
+    if (onKeyDown) {
+        dispatch([&] { onKeyDown(window, key, held); });
+        if (pressedKey != 0 && key == 0)
+            return true;
+    }
+    return false;
 }
 
 bool KeyRouter::runCommand(QKeyCombination pressed) {

@@ -31,8 +31,14 @@ public:
     // Routes one key press whose sender is the window; true when the window used the key,
     // false when the focused control is to get it unchanged.
     bool route(int qtKey, Qt::KeyboardModifiers modifiers, QObject* window);
+    // Routes one key press while a list of the window is dropped down: the window's own
+    // commands and key preview, as above; Enter, Escape and every other key are the list's.
+    bool routeDroppedDown(int qtKey, Qt::KeyboardModifiers modifiers, QObject* window);
 
 private:
+    // Commands, then key preview; true when the window used the key. `key` is the
+    // virtual-key code as preview left it.
+    bool windowHears(int qtKey, Qt::KeyboardModifiers held, QObject* window, uint16_t& key);
     bool runCommand(QKeyCombination pressed);
 
     std::vector<std::pair<QKeyCombination, std::function<bool()>>> commands_;

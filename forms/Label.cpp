@@ -4,7 +4,10 @@
 #include "DisplayText.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -35,8 +38,34 @@ void Label::setSelectable(bool on) {
 bool Label::copySelection() const {
     if (!hasSelectedText())
         return false;
-    QGuiApplication::clipboard()->setText(selectedText());
+    // The selection separates the lines as paragraphs (U+2029), which other programs
+    // would show as no break at all.
+    QGuiApplication::clipboard()->setText(selectedText().replace(QChar::ParagraphSeparator, u'\n'));
     return true;
+}
+
+// The toolkit's label offers a menu for links alone. This one has the entries, texts and
+// names of a read-only field's menu, so both read alike in one window.
+void Label::contextMenuEvent(QContextMenuEvent* event) {
+    if (!selectable()) {
+        QLabel::contextMenuEvent(event);
+        return;
+    }
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(QCoreApplication::translate("QLineEdit", "&Copy"), this,
+                                    [this] { copySelection(); });
+    copy->setObjectName(QStringLiteral("edit-copy"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(hasSelectedText());
+    menu->addSeparator();
+    QAction* selectAll = menu->addAction(QCoreApplication::translate("QLineEdit", "Select All"),
+                                         this, [this] { setSelection(0, int(text().size())); });
+    selectAll->setObjectName(QStringLiteral("select-all"));
+    selectAll->setShortcut(QKeySequence::SelectAll);
+    selectAll->setEnabled(!text().isEmpty());
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 void Label::setBold(bool on) {

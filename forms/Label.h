@@ -23,7 +23,7 @@ public:
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on);
 
-    // A selectable label lets the mouse select its text for copying (the context menu,
+    // A selectable label lets the mouse select its text for copying (its context menu,
     // or Ctrl+C through the window), yet never takes the focus.
     bool selectable() const { return textInteractionFlags() & Qt::TextSelectableByMouse; }
     void setSelectable(bool on);
@@ -40,6 +40,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The menu of a selectable text: copy the selection, select all.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void fitToCaption();

@@ -1,8 +1,9 @@
 #pragma once
 // What the program's windows need from the operating system's own window beneath the
 // toolkit's. One unit per operating system implements it (NativeWindowWin32.cpp on
-// Windows; NativeWindowNone.cpp elsewhere, where the toolkit does all of it), and only on
-// the platform it is written for: elsewhere every call does nothing.
+// Windows; NativeWindowNone.cpp elsewhere, where the toolkit does all of it but for X11's
+// help message), and only on the platform it is written for: elsewhere every call does
+// nothing.
 
 #include <QByteArray>
 #include <QPoint>
@@ -14,6 +15,9 @@ class QWidget;
 
 namespace forms {
 
+// The system command of the title bar's question-mark button.
+constexpr uint32_t kContextHelpCommand = 0xF180;
+
 class NativeWindow {
 public:
     virtual ~NativeWindow() = default;
@@ -24,8 +28,8 @@ public:
     // Restacks the window into or out of the topmost band, where the toolkit's flag alone
     // does not move it.
     virtual void restack(QWidget& window, bool topmost) = 0;
-    // The code of the system command (title bar, system menu) that a native message
-    // carries, or nullopt for any other message.
+    // The code of the system command (title bar, system menu) that a native message to the
+    // window carries, or nullopt for any other message.
     virtual std::optional<uint32_t> systemCommand(const QByteArray& eventType,
                                                   const void* message) = 0;
 };

@@ -1,7 +1,8 @@
 // Both windows under a few thousand random key presses and clicks from a fixed seed, as the
 // program starts them. After every event, what must always hold is checked: only the
-// date-encode error or the about box was shown, no typing grew a field past its limit, and a
-// conversion that ran to its end left the three rows naming one day.
+// date-encode error or the about box was shown, no typing grew a field past its limit or
+// brought an invisible character into it, and a conversion that ran to its end left the
+// three rows naming one day.
 // SOLVARA_MONKEY_SEED and SOLVARA_MONKEY_EVENTS replay or lengthen a run.
 
 #include "app/Startup.h"
@@ -11,7 +12,7 @@
 #include "daysbetween/Unit2.h"
 
 #include "support/FixedToday.h"
-#include "support/QStringPrinter.h"
+#include "support/QtPrinters.h"
 #include "support/RecordedMessageBoxes.h"
 #include "support/Triple.h"
 
@@ -34,14 +35,17 @@ struct Key {
     const char16_t* text;
 };
 
-// What a user might press: digits of three scripts, signs, letters, blanks, editing and
-// moving keys, Enter, Escape, F1 with modifiers and the shortcuts.
+// What a user might press: digits of three scripts, signs, letters, blanks, the invisible
+// ZWNJ and right-to-left mark of a Persian layout, editing and moving keys, Enter, Escape,
+// dropping a list down, F1 with modifiers and the shortcuts.
 const Key kKeys[] = {
     {Qt::Key_0, {}, u"0"}, {Qt::Key_1, {}, u"1"}, {Qt::Key_2, {}, u"2"}, {Qt::Key_5, {}, u"5"},
     {Qt::Key_9, {}, u"9"}, {Qt::Key(0x06F1), {}, u"۱"}, {Qt::Key(0x06F4), {}, u"۴"},
     {Qt::Key(0x06F0), {}, u"۰"}, {Qt::Key(0x0663), {}, u"٣"}, {Qt::Key_Minus, {}, u"-"},
     {Qt::Key_Plus, {}, u"+"}, {Qt::Key_Minus, Qt::KeypadModifier, u"-"}, {Qt::Key_Dollar, {}, u"$"},
     {Qt::Key_X, {}, u"x"}, {Qt::Key_A, {}, u"a"}, {Qt::Key_Space, {}, u" "},
+    {Qt::Key(0x200C), Qt::ShiftModifier, u"\u200C"}, {Qt::Key(0x200F), {}, u"\u200F"},
+    {Qt::Key_Down, Qt::AltModifier, u""},
     {Qt::Key_Backspace, {}, u""}, {Qt::Key_Delete, {}, u""}, {Qt::Key_Home, {}, u""},
     {Qt::Key_End, {}, u""}, {Qt::Key_Tab, {}, u""}, {Qt::Key_Backtab, Qt::ShiftModifier, u""},
     {Qt::Key_Return, {}, u""}, {Qt::Key_Enter, Qt::KeypadModifier, u""}, {Qt::Key_Escape, {}, u""},
@@ -96,11 +100,15 @@ protected:
         ASSERT_NE(dialog, nullptr);
         QString longText;
         for (int i = 0; i < 10000; ++i)
-            longText += QChar(u"0123456789۱۲-x "[i % 15]);
+            longText += QChar(u"0123456789۱۲-x \u200F"[i % 16]);
         QApplication::clipboard()->setText(longText);
     }
 
+    // Where the application sends a key: a dropped-down list while one is open, else the
+    // focused control.
     QWidget* keyTarget() const {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup->focusWidget() ? popup->focusWidget() : popup;
         if (QWidget* focus = QApplication::focusWidget())
             return focus;
         return QApplication::activeWindow() ? QApplication::activeWindow() : form;
@@ -225,6 +233,9 @@ TEST_F(Monkey, RandomKeysAndClicksKeepEveryRule) {
             errorShown |= encodeError;
         }
         for (forms::Edit* f : fields) {
+            for (const QChar c : f->text())
+                ASSERT_NE(c.category(), QChar::Other_Format)
+                    << f->objectName().toStdString() << " holds an invisible character";
             const int limit = f->userMaxLength();
             if (limit > 0 && f->text().size() > limit) {
                 ASSERT_LE(f->text().size(), lengths[f]) << f->objectName().toStdString() << " grew past its limit";

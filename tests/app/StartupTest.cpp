@@ -6,7 +6,7 @@
 
 #include "support/FixedToday.h"
 #include "support/KeyScript.h"
-#include "support/QStringPrinter.h"
+#include "support/QtPrinters.h"
 #include "support/RecordedMessageBoxes.h"
 
 #include <QApplication>
@@ -54,6 +54,14 @@ TEST(Startup, MainWindowShownDialogHiddenUntilCtrlD) {
     keyscript::type("-{C-D}");
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(form->ADE->text(), "-");
+    // And from a dropped-down month list, which has the keyboard then.
+    dialog->hide();
+    QApplication::setActiveWindow(form);
+    QTest::mouseClick(form->GDE, Qt::LeftButton);
+    keyscript::type("{Tab}{A-Down}");
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    keyscript::type("{C-D}");
+    EXPECT_TRUE(dialog->isVisible());
     // Wholly on screen, and not over the main window when the screen clearly has room
     // beside it.
     const QRect screen = form->screen()->availableGeometry();

@@ -1,7 +1,8 @@
 #include "converter/Unit1.h"
 
 #include "ShownMainWindow.h"
-#include "support/QStringPrinter.h"
+#include "support/LargerStates.h"
+#include "support/QtPrinters.h"
 
 #include "forms/Application.h"
 
@@ -472,13 +473,5 @@ TEST_F(MainWindow, BoldLabelGrowsToTheLeft) {
 }
 
 TEST_F(MainWindow, DialogFrameIsNeverMaximised) {
-    const QSize size = form->size();
-    form->showMaximized();
-    QApplication::processEvents();
-    EXPECT_FALSE(form->isMaximized());
-    form->showFullScreen();
-    QApplication::processEvents();
-    EXPECT_FALSE(form->isFullScreen());
-    EXPECT_EQ(form->size(), size);
-    EXPECT_TRUE(form->isVisible());
+    expectNeverMaximisedOrFullScreen(*form);
 }

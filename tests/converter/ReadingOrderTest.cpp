@@ -4,7 +4,7 @@
 
 #include "support/Ink.h"
 #include "support/KeyScript.h"
-#include "support/QStringPrinter.h"
+#include "support/QtPrinters.h"
 
 #include <QApplication>
 #include <QTest>

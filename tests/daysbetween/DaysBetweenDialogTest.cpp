@@ -1,6 +1,7 @@
 #include "daysbetween/Unit2.h"
 
-#include "support/QStringPrinter.h"
+#include "support/LargerStates.h"
+#include "support/QtPrinters.h"
 
 #include <QSignalBlocker>
 #include <QTest>
@@ -85,6 +86,18 @@ TEST_F(DaysBetweenDialog, RunsInSequence) {
          "شنبه|", "0"},
         {"Shamsi year -1 is no date", {"1", "1", "2000", kMiladi}, {"1", "1", "-1", kShamsi},
          "شنبه|", "0"},
+        {"Sunday, 2 January 2000", {"2", "1", "2000", kMiladi}, {"1", "1", "2000", kMiladi},
+         "يک شنبه|شنبه", "1"},
+        {"Monday, 3 January 2000", {"3", "1", "2000", kMiladi}, {"1", "1", "2000", kMiladi},
+         "دو شنبه|شنبه", "2"},
+        {"Tuesday, 4 January 2000", {"4", "1", "2000", kMiladi}, {"1", "1", "2000", kMiladi},
+         "سه شنبه|شنبه", "3"},
+        {"Wednesday, 5 January 2000", {"5", "1", "2000", kMiladi}, {"1", "1", "2000", kMiladi},
+         "چهار شنبه|شنبه", "4"},
+        {"Thursday, 6 January 2000", {"6", "1", "2000", kMiladi}, {"1", "1", "2000", kMiladi},
+         "پنج شنبه|شنبه", "5"},
+        {"Friday, 7 January 2000", {"7", "1", "2000", kMiladi}, {"1", "1", "2000", kMiladi},
+         "جمعه|شنبه", "6"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -138,4 +151,9 @@ TEST_F(DaysBetweenDialog, TypingRecomputesOnEveryKey) {
     EXPECT_EQ(dialog->y2e->text(), "1375");
     EXPECT_EQ(weekdays(), "شنبه|چهار شنبه");
     EXPECT_EQ(dialog->RL->caption(), "227993");
+}
+
+TEST_F(DaysBetweenDialog, DialogFrameIsNeverMaximised) {
+    dialog->show();
+    expectNeverMaximisedOrFullScreen(*dialog);
 }

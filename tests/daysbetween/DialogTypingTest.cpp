@@ -3,9 +3,11 @@
 
 #include "daysbetween/Unit2.h"
 
+#include "support/ContextMenu.h"
 #include "support/Ink.h"
+#include "support/InvisibleCharacters.h"
 #include "support/KeyScript.h"
-#include "support/QStringPrinter.h"
+#include "support/QtPrinters.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -115,6 +117,38 @@ TEST(DaysBetweenTyping, PastedPersianDigitsAreStoredAsAsciiDigits) {
     keyscript::type("{C-V}");
     EXPECT_EQ(dialog->y2e->text(), "2001");
     EXPECT_EQ(dialog->RL->caption(), "366");
+}
+
+// Typed or pasted, an invisible character never enters a field, and the limit counts only
+// what remains: each date is whole and the count right.
+TEST(DaysBetweenTyping, InvisibleCharactersNeverEnterAField) {
+    for (const InvisibleCharacter& c : kInvisibleCharacters) {
+        SCOPED_TRACE(c.name);
+        const auto dialog = openDialog();
+        keyscript::type("1" + c.text + "{Tab}" + c.text + "1{Tab}20" + c.text + "00" + c.text + "{Tab}");
+        QApplication::clipboard()->setText(c.text + QStringLiteral("۱") + c.text);
+        keyscript::type("{C-V}{Tab}{C-V}{Tab}");
+        QApplication::clipboard()->setText(c.text + QStringLiteral("۲۰۰۱") + c.text);
+        keyscript::type("{C-V}");
+        EXPECT_EQ(fieldTexts(*dialog), "1|1|2000|1|1|2001");
+        EXPECT_EQ(dialog->T1L->caption() + "|" + dialog->T2L->caption(), QString::fromUtf8("شنبه|دو شنبه"));
+        EXPECT_EQ(dialog->RL->caption(), "366");
+    }
+}
+
+// The count can be copied through the menu of a selectable text, the focus staying put.
+TEST(DaysBetweenTyping, CountHasTheMenuOfASelectableText) {
+    const auto dialog = openDialog();
+    keyscript::type("1{Tab}1{Tab}2000{Tab}1{Tab}1{Tab}2001");
+    QMenu* menu = contextmenu::rightClick(dialog->RL, QPoint(dialog->RL->width() / 2, 2));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(contextmenu::choose(menu, "select-all"));
+    menu = contextmenu::rightClick(dialog->RL, QPoint(dialog->RL->width() / 2, 2));
+    ASSERT_NE(menu, nullptr);
+    QApplication::clipboard()->clear();
+    ASSERT_TRUE(contextmenu::choose(menu, "edit-copy"));
+    EXPECT_EQ(QApplication::clipboard()->text(), "366");
+    EXPECT_EQ(QApplication::focusWidget(), dialog->y2e);
 }
 
 // Every field of the dialog reads right-to-left: digits and the empty field's cursor keep

@@ -8,7 +8,7 @@
 #include "forms/NativeWindow.h"
 #include "forms/VirtualKey.h"
 
-#include "support/QStringPrinter.h"
+#include "support/QtPrinters.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -28,6 +28,7 @@ namespace {
 class LayoutForm : public forms::Form {
 public:
     using forms::Form::layoutLoaded;
+    using forms::Form::nativeEvent;
 };
 
 // Records what the window asks of the operating system's window.
@@ -37,8 +38,9 @@ struct RecordingNativeWindow : forms::NativeWindow {
     ~RecordingNativeWindow() override { forms::setNativeWindow(nullptr); }
     void placeFrameAt(QWidget&, QPoint position) override { placements.push_back(position); }
     void restack(QWidget&, bool) override {}
-    std::optional<uint32_t> systemCommand(const QByteArray&, const void*) override {
-        return std::nullopt;
+    // A message of the type "help" is the title bar's help button.
+    std::optional<uint32_t> systemCommand(const QByteArray& type, const void*) override {
+        return type == "help" ? std::optional<uint32_t>(forms::kContextHelpCommand) : std::nullopt;
     }
 };
 
@@ -124,28 +126,39 @@ TEST(Form, NativePlacementAtTheStoredPositionUnlessACallerPlacedTheWindow) {
     EXPECT_EQ(placed.pos(), QPoint(190, 183));
 }
 
-// The toolkit reports the title bar's help button (X11's context help) to the application;
-// the active window takes it as its help command instead of entering "What's This" mode.
-TEST(Form, HelpButtonOfTheTitleBarRunsTheActiveWindowsCommand) {
+// The title bar's help button runs a window's help command, never the toolkit's "What's
+// This" mode. X11's window manager sends its message to the window whose button it was:
+// that window's command runs, whichever is active. What the toolkit reports to the
+// application alone (no window read a message) goes to the active window.
+TEST(Form, HelpButtonRunsTheNamedWindowsCommandElseTheActiveOnes) {
+    RecordingNativeWindow native;
     LayoutForm active;
-    LayoutForm inactive;
+    LayoutForm named;
     std::vector<std::string> commands;
     active.onSysCommand = [&](forms::SysCommandMessage& m) {
         commands.push_back("active " + std::to_string(m.CmdType));
         m.handled = true;
     };
-    inactive.onSysCommand = [&](forms::SysCommandMessage& m) {
-        commands.push_back("inactive " + std::to_string(m.CmdType));
+    named.onSysCommand = [&](forms::SysCommandMessage& m) {
+        commands.push_back("named " + std::to_string(m.CmdType));
         m.handled = true;
     };
     active.layoutLoaded();
-    inactive.layoutLoaded();
-    inactive.show();
+    named.layoutLoaded();
+    named.show();
     active.show();
     QApplication::setActiveWindow(&active);
-    QEvent help(QEvent::EnterWhatsThisMode);
-    QCoreApplication::sendEvent(qApp, &help);
-    EXPECT_EQ(commands, std::vector<std::string>{"active " + std::to_string(forms::kContextHelpCommand)});
+    const std::string help = std::to_string(forms::kContextHelpCommand);
+
+    qintptr result = -1;
+    EXPECT_TRUE(named.nativeEvent("help", nullptr, &result));
+    EXPECT_FALSE(named.nativeEvent("other", nullptr, &result));
+    EXPECT_EQ(commands, std::vector<std::string>{"named " + help});
+
+    commands.clear();
+    QEvent toTheApplication(QEvent::EnterWhatsThisMode);
+    QCoreApplication::sendEvent(qApp, &toTheApplication);
+    EXPECT_EQ(commands, std::vector<std::string>{"active " + help});
     EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
     QWhatsThis::leaveWhatsThisMode();
 }

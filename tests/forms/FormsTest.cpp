@@ -5,7 +5,8 @@
 #include "forms/Form.h"
 #include "forms/MessageBoxes.h"
 
-#include "support/QStringPrinter.h"
+#include "support/LargerStates.h"
+#include "support/QtPrinters.h"
 #include "support/RecordedMessageBoxes.h"
 
 #include <QClipboard>
@@ -143,7 +144,7 @@ TEST(ErrorReport, OneReportForNestedHandlers) {
 }
 
 // A box belongs to the active window (it stays above it and blocks it), yet is centred on
-// the screen and reads left-to-right.
+// the screen, reads left-to-right and is never maximised.
 TEST(MessageBox, OwnedByTheActiveWindowAndCentredOnTheScreen) {
     forms::Form window;
     window.setLayoutDirection(Qt::RightToLeft);
@@ -161,6 +162,7 @@ TEST(MessageBox, OwnedByTheActiveWindowAndCentredOnTheScreen) {
         transientParent = box->windowHandle()->transientParent();
         centre = box->frameGeometry().center();
         direction = box->layoutDirection();
+        expectNeverMaximisedOrFullScreen(*box); // its frame is fixed too
         box->accept();
     });
     forms::showMessageBox({forms::MessageBoxRequest::Kind::Information, "Information", "text"});

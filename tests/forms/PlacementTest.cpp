@@ -1,12 +1,8 @@
 #include "forms/Placement.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
-QT_END_NAMESPACE
 
 // A 1280x800 screen; the main window's frame at its stored position, at scale 1, 1.5 and 2.
 TEST(Placement, BesideTheAnchorWhenThereIsRoomAndAlwaysOnScreen) {

@@ -5,6 +5,7 @@
 // named keys sit in braces:
 //   {Home} {End} {Back} {Del} {Tab} {Backtab} {Enter} {Esc} {Up} {Down} {KP-} {KP+}
 //   {F1} {S-F1} {C-F1} {A-F1} {C-A} (select all) {C-C} (copy) {C-V} (paste) {C-Z} (undo) {C-D}
+//   {A-Down} (drops a list down)
 
 #include <QApplication>
 #include <QTest>
@@ -15,7 +16,11 @@
 
 namespace keyscript {
 
+// Where the application sends a key: to the dropped-down part of a list while one is open,
+// else to the focused control.
 inline QWidget* target() {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
     QWidget* focus = QApplication::focusWidget();
     if (!focus)
         throw std::logic_error("no control has the focus");
@@ -34,6 +39,7 @@ inline void pressNamedKey(const QString& name) {
         {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
         {"Up", {Qt::Key_Up, Qt::NoModifier}},
         {"Down", {Qt::Key_Down, Qt::NoModifier}},
+        {"A-Down", {Qt::Key_Down, Qt::AltModifier}},
         {"KP-", {Qt::Key_Minus, Qt::KeypadModifier}},
         {"KP+", {Qt::Key_Plus, Qt::KeypadModifier}},
         {"F1", {Qt::Key_F1, Qt::NoModifier}},
@@ -63,8 +69,19 @@ inline void typeCharacter(QChar c) {
                             Qt::NoModifier);
 }
 
+// A character beyond the 16-bit range: one key, two UTF-16 units of text.
+inline void typeCharacter(QChar high, QChar low) {
+    QTest::sendKeyEvent(QTest::Click, target(), Qt::Key(QChar::surrogateToUcs4(high, low)),
+                        QString(high) + low, Qt::NoModifier);
+}
+
 inline void type(const QString& script) {
     for (qsizetype i = 0; i < script.size(); ++i) {
+        if (script[i].isHighSurrogate() && i + 1 < script.size()) {
+            typeCharacter(script[i], script[i + 1]);
+            ++i;
+            continue;
+        }
         if (script[i] != u'{') {
             typeCharacter(script[i]);
             continue;

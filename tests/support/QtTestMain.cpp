@@ -8,6 +8,19 @@
 #define SOLVARA_TEST_PLATFORM "offscreen"
 #endif
 
+namespace {
+// The headless platform says, each time a list drops down, that it cannot grab the
+// keyboard or raise a window. The tests need neither, and hundreds of such lines would
+// bury the report of a failure.
+const QtMessageHandler platformMessages = qInstallMessageHandler(
+    [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message == QLatin1String("This plugin does not support grabbing the keyboard") ||
+            message == QLatin1String("This plugin does not support raise()"))
+            return;
+        platformMessages(type, context, message);
+    });
+} // namespace
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", SOLVARA_TEST_PLATFORM);
     QApplication application(argc, argv);

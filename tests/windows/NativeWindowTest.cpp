@@ -7,7 +7,7 @@
 #include "forms/MessageBoxes.h"
 
 #include "support/FixedToday.h"
-#include "support/QStringPrinter.h"
+#include "support/QtPrinters.h"
 #include "support/RecordedMessageBoxes.h"
 
 #include <QApplication>
