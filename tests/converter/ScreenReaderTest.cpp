@@ -5,7 +5,7 @@
 #include "ShownMainWindow.h"
 
 #include "support/KeyScript.h"
-#include "support/QStringPrinter.h"
+#include "support/QtPrinters.h"
 #include "support/RecordedAccessibilityEvents.h"
 
 #include <QAccessible>

@@ -4,7 +4,7 @@
 #include "daysbetween/Unit2.h"
 
 #include "support/KeyScript.h"
-#include "support/QStringPrinter.h"
+#include "support/QtPrinters.h"
 #include "support/RecordedAccessibilityEvents.h"
 
 #include <QAccessible>

@@ -7,7 +7,7 @@
 #include "forms/Label.h"
 #include "forms/ToggleButton.h"
 
-#include "support/QStringPrinter.h"
+#include "support/QtPrinters.h"
 #include "support/RecordedAccessibilityEvents.h"
 
 #include <QAbstractItemView>
