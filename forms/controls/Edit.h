@@ -10,7 +10,7 @@
 // the program selects its whole text, so what the user types replaces it; a click places
 // the cursor, and a field that gets the focus back with its window keeps its selection.
 
-#include "Event.h"
+#include "forms/application/Event.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "VirtualKey.h"
+#include "forms/window/VirtualKey.h"
 
 #include <Qt>
 

@@ -1,6 +1,6 @@
-#include "ComboBox.h"
+#include "forms/controls/ComboBox.h"
 
-#include "TypedDigits.h"
+#include "forms/controls/TypedDigits.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>

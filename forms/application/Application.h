@@ -1,9 +1,13 @@
 #pragma once
-// Application-wide state and services: title, hint hide pause and the error report.
+// Application-wide state and services: the program's windows, title, hint hide pause and
+// the error report.
 
+#include <QList>
 #include <QString>
 
 #include <exception>
+
+class QWidget;
 
 namespace forms::application {
 
@@ -14,9 +18,11 @@ void setTitle(const QString& title);
 // How long a hint stays up, in milliseconds, for every control of the program.
 int hintHidePause();
 void setHintHidePause(int milliseconds);
-// From now on every hint is shown for the hint pause, in its control's reading order,
-// line by line. Every window calls it as it is created; the first call installs the rule.
-void showHintsInReadingOrder();
+// Every window of the program adds itself as it is created. From the first one on, every
+// hint is shown for the hint pause, in its control's reading order, line by line.
+void addProgramWindow(QWidget& window);
+// The program's windows that still exist, in the order they were created.
+QList<QWidget*> programWindows();
 
 // The text the error report shows: the message, with a full stop added unless it is
 // empty or already ends in a character that sorts at or before the full stop.

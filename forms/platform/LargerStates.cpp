@@ -1,6 +1,6 @@
-#include "LargerStates.h"
+#include "forms/platform/LargerStates.h"
 
-#include "Platform.h"
+#include "forms/platform/DisplayPlatform.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -47,10 +47,11 @@ private:
             Qt::QueuedConnection);
     }
 
-    // On Wayland the toolkit's title bar asks for the state through the native window.
+    // Where the state is asked of the display system (Wayland's title bar, drawn by the
+    // toolkit), the native window is asked first.
     void followNativeWindow() {
         QWindow* handle = window_.windowHandle();
-        if (following_ || !handle || !platform::isWayland())
+        if (following_ || !handle || !displayPlatform().largerStatesAskTheDisplaySystem())
             return;
         following_ = true;
         connect(handle, &QWindow::windowStateChanged, this, [this] { releaseForLargerState(); });

@@ -3,7 +3,7 @@
 // from code never does. Typing an item's first characters selects it, closed or dropped
 // down, with Persian and Arabic-Indic digits standing for the ASCII ones.
 
-#include "Event.h"
+#include "forms/application/Event.h"
 
 #include <QComboBox>
 

@@ -8,11 +8,11 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+
 class QWidget;
 
 namespace forms {
-
-class Form;
 
 // The toolkit's coordinates of a stored position given in screen pixels: the toolkit
 // scales its coordinates by the screen's pixel ratio. Where the ratio leaves no whole
@@ -25,9 +25,10 @@ QPoint logicalPosition(QPoint screenPixels, qreal devicePixelRatio);
 // little as it takes, into `available`.
 QPoint besidePosition(const QRect& available, const QRect& anchor, const QSize& frame);
 
-// Places `window` beside `anchor` on the anchor's screen, in place of its stored position.
-// Before its first showing the window's frame is taken to have the anchor's borders.
-void placeBeside(Form& window, const QWidget& anchor);
+// Where `window` goes beside `anchor` on the anchor's screen, in place of its stored
+// position; nullopt where the anchor is on no screen. Before its first showing the
+// window's frame is taken to have the anchor's borders.
+std::optional<QPoint> besidePlacement(const QWidget& window, const QWidget& anchor);
 
 // The position to move() a box of client size `client` to, as it is being shown, so that
 // its frame is centred in `available`. Its frame is taken to have its owner's borders.

@@ -1,13 +1,13 @@
-#include "Form.h"
+#include "forms/window/Form.h"
 
-#include "Application.h"
-#include "Button.h"
-#include "ComboBox.h"
-#include "Label.h"
-#include "LargerStates.h"
-#include "NativeWindow.h"
-#include "Placement.h"
-#include "Platform.h"
+#include "forms/application/Application.h"
+#include "forms/controls/Button.h"
+#include "forms/controls/ComboBox.h"
+#include "forms/controls/Label.h"
+#include "forms/platform/DisplayPlatform.h"
+#include "forms/platform/LargerStates.h"
+#include "forms/platform/Placement.h"
+#include "forms/window/Scaling.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,48 +17,13 @@
 
 namespace forms {
 
-namespace {
-// Rounds like the platform's MulDiv: value * numerator / denominator, to nearest.
-int mulDiv(int value, int numerator, int denominator) {
-    const int64_t product = int64_t(value) * numerator;
-    const int64_t half = denominator / 2;
-    return int((product >= 0 ? product + half : product - half) / denominator);
-}
-
-QRect scaled(const QRect& r, int numerator, int denominator) {
-    return QRect(mulDiv(r.x(), numerator, denominator), mulDiv(r.y(), numerator, denominator),
-                 mulDiv(r.width(), numerator, denominator),
-                 mulDiv(r.height(), numerator, denominator));
-}
-
-// The toolkit reports the title bar's help button (X11's context help) to the application
-// as a whole, not to a window, and then enters its "What's This" mode unless told it is
-// handled. The window whose button it was reads the message first (nativeEvent); this
-// hears only what no window read.
-class HelpButtonListener : public QObject {
-public:
-    HelpButtonListener(QObject* parent, std::function<bool()> pressed)
-        : QObject(parent), pressed_(std::move(pressed)) {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        return watched == qApp && event->type() == QEvent::EnterWhatsThisMode && pressed_();
-    }
-
-private:
-    std::function<bool()> pressed_;
-};
-} // namespace
-
-Form::Form(QWidget* parent) : QWidget(parent) {
+Form::Form(QWidget* parent) : QWidget(parent), systemCommands_(new SystemCommands(*this, onSysCommand)) {
     // A dialog frame: title, system menu and close; no resizing, minimise or maximise.
     // Windows draws a resizable border for a dialog unless told that its size is fixed.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    application::showHintsInReadingOrder();
+    application::addProgramWindow(*this);
     refuseLargerStates(*this);
     keys_.onKeyDown = [this](QObject* sender, uint16_t& key, Qt::KeyboardModifiers shift) {
         if (onKeyDown)
@@ -68,10 +33,6 @@ Form::Form(QWidget* parent) : QWidget(parent) {
     // Labels never take the focus, so Ctrl+C copies a label's selection through the window.
     for (const QKeySequence& copy : QKeySequence::keyBindings(QKeySequence::Copy))
         keys_.addCommandUnlessDeclined(copy, [this] { return copyLabelSelection(); });
-    // Else the active window's own command, instead of the toolkit's "What's This" mode.
-    new HelpButtonListener(this, [this] {
-        return isActiveWindow() && runSysCommand(kContextHelpCommand);
-    });
 }
 
 void Form::layoutLoaded() {
@@ -111,7 +72,7 @@ void Form::applyFontHeight() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : designDpi_;
     QFont scaledFont = font();
-    scaledFont.setPixelSize(qMax(1, mulDiv(fontPixelHeight_, dpi, designDpi_)));
+    scaledFont.setPixelSize(scaling::fontPixelHeight(fontPixelHeight_, dpi, designDpi_));
     setFont(scaledFont);
 }
 
@@ -120,11 +81,9 @@ void Form::applyFontHeight() {
 void Form::scaleToScreen() {
     const int textHeight = fontMetrics().height();
     const int designHeight = designTextHeight_ > 0 ? designTextHeight_ : textHeight;
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        child->setGeometry(scaled(child->geometry(), textHeight, designHeight));
+    scaling::scaleLayout(*this, textHeight, designHeight);
     for (Label* label : findChildren<Label*>(Qt::FindDirectChildrenOnly))
         label->startFitting();
-    setFixedSize(scaled(QRect(QPoint(), size()), textHeight, designHeight).size());
 }
 
 void Form::placeAt(QPoint position) {
@@ -137,7 +96,7 @@ void Form::placeAt(QPoint position) {
 void Form::setVisible(bool visible) {
     QWidget::setVisible(visible);
     if (visible && !shownBefore_ && !placedByCaller_)
-        nativeWindow().placeFrameAt(*this, storedPosition_);
+        displayPlatform().placeFrameAt(*this, storedPosition_);
     shownBefore_ = shownBefore_ || visible;
 }
 
@@ -158,11 +117,11 @@ void Form::setStaysOnTop(bool on) {
         handle->setFlag(Qt::WindowStaysOnTopHint, on);
     else
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    nativeWindow().restack(*this, on);
+    displayPlatform().restack(*this, on);
 }
 
 bool Form::canStayOnTop() {
-    return !platform::isWayland();
+    return displayPlatform().canStayOnTop();
 }
 
 bool Form::staysOnTop() const {
@@ -210,20 +169,10 @@ bool Form::isInOwnDroppedDownList(QObject* watched) const {
 }
 
 bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    const std::optional<uint32_t> command = nativeWindow().systemCommand(eventType, message);
-    if (!command || !runSysCommand(*command))
+    if (!systemCommands_->nativeMessage(eventType, message))
         return QWidget::nativeEvent(eventType, message, result);
     *result = 0;
     return true;
-}
-
-// True when the window's handler took the command; false leaves it to the platform.
-bool Form::runSysCommand(uint32_t code) {
-    if (!onSysCommand)
-        return false;
-    SysCommandMessage command{code};
-    dispatch([&] { onSysCommand(command); });
-    return command.handled;
 }
 
 // A label's selection, unless the focused field has a selection of its own (then the

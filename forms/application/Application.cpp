@@ -1,9 +1,10 @@
-#include "Application.h"
+#include "forms/application/Application.h"
 
-#include "MessageBoxes.h"
+#include "forms/application/MessageBoxes.h"
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QPointer>
 #include <QToolTip>
 
 namespace forms::application {
@@ -13,6 +14,7 @@ namespace {
 constexpr int kPlatformHintHidePause = 2500;
 
 struct State {
+    QList<QPointer<QWidget>> windows;
     QString title;
     bool titleSet = false;
     int hintHidePause = kPlatformHintHidePause;
@@ -56,12 +58,21 @@ protected:
 
 } // namespace
 
-void showHintsInReadingOrder() {
+void addProgramWindow(QWidget& window) {
+    state().windows.append(&window);
     static HintFilter* filter = nullptr;
     if (!filter && qApp) {
         filter = new HintFilter(qApp);
         qApp->installEventFilter(filter);
     }
+}
+
+QList<QWidget*> programWindows() {
+    QList<QWidget*> existing;
+    for (const QPointer<QWidget>& window : std::as_const(state().windows))
+        if (window)
+            existing.append(window);
+    return existing;
 }
 
 QString title() {

@@ -1,4 +1,4 @@
-#include "ToggleButton.h"
+#include "forms/controls/ToggleButton.h"
 
 namespace forms {
 

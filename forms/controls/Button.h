@@ -2,7 +2,7 @@
 // A push button. Its default flag marks the button that Enter presses when no push
 // button has the focus (see Form); the toolkit's own auto-default logic is off.
 
-#include "Event.h"
+#include "forms/application/Event.h"
 
 #include <QPushButton>
 

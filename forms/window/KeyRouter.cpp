@@ -1,7 +1,7 @@
-#include "KeyRouter.h"
+#include "forms/window/KeyRouter.h"
 
-#include "Event.h"
-#include "VirtualKey.h"
+#include "forms/application/Event.h"
+#include "forms/window/VirtualKey.h"
 
 namespace forms {
 

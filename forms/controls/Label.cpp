@@ -1,6 +1,6 @@
-#include "Label.h"
+#include "forms/controls/Label.h"
 
-#include "DisplayText.h"
+#include "forms/application/DisplayText.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

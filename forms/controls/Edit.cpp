@@ -1,6 +1,6 @@
-#include "Edit.h"
+#include "forms/controls/Edit.h"
 
-#include "TypedDigits.h"
+#include "forms/controls/TypedDigits.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -1,14 +1,14 @@
 #pragma once
-// The base of the program's windows: a fixed dialog frame laid out from a stored layout
-// and scaled to the screen; its stored position; the showing, key-down and system-command
-// events; its shortcuts; and the topmost band. The key path is KeyRouter's, where a window
-// opens is Placement's, and what only the operating system's window can do is
-// NativeWindow's.
+// The base of the program's windows: a fixed dialog frame laid out from a stored layout;
+// its stored position; the showing, key-down and system-command events; its shortcuts;
+// and the topmost band. The scaling is Scaling's, the key path KeyRouter's, the system
+// commands SystemCommands', where a window opens is Placement's, and what differs between
+// display platforms is DisplayPlatform's.
 
-#include "Event.h"
-#include "KeyRouter.h"
-#include "NativeWindow.h"
-#include "VirtualKey.h"
+#include "forms/application/Event.h"
+#include "forms/window/KeyRouter.h"
+#include "forms/window/SystemCommands.h"
+#include "forms/window/VirtualKey.h"
 
 #include <QKeySequence>
 #include <QPoint>
@@ -19,13 +19,6 @@
 namespace forms {
 
 class Button;
-
-// A system command of the title bar or system menu, by its 32-bit command code.
-struct SysCommandMessage {
-    uint32_t CmdType;
-    bool handled = false; // false: the platform's default handling follows
-};
-using SysCommandEvent = std::function<void(SysCommandMessage& message)>;
 
 class Form : public QWidget {
     Q_OBJECT
@@ -100,7 +93,6 @@ protected:
 private:
     void applyFontHeight();
     void scaleToScreen();
-    bool runSysCommand(uint32_t code);
     void pressForEnter();
     bool copyLabelSelection() const;
     bool isInOwnDroppedDownList(QObject* watched) const;
@@ -113,6 +105,7 @@ private:
     bool placedByCaller_ = false;
     bool shownBefore_ = false;
     KeyRouter keys_;
+    SystemCommands* systemCommands_; // owned as a child
 };
 
 } // namespace forms

@@ -1,23 +1,22 @@
-// Windows: the exact placement in screen pixels, the topmost band and the system commands
-// of the title bar, through the window's own handle.
+// Windows' own windows: the exact placement in screen pixels, the topmost band and the
+// system commands of the title bar, through the window's own handle.
 
-#include "NativeWindow.h"
-
-#include "Platform.h"
+#include "forms/platform/PlatformUnits.h"
+#include "forms/platform/ToolkitPlatform.h"
 
 #include <QWidget>
 #include <QWindow>
 
 #include <windows.h>
 
-namespace forms {
+namespace forms::platforms {
 
 namespace {
 HWND handleOf(QWidget& window) {
     return reinterpret_cast<HWND>(window.winId());
 }
 
-class Win32NativeWindow final : public NativeWindow {
+class WindowsPlatform final : public ToolkitPlatform {
 public:
     void placeFrameAt(QWidget& window, QPoint position) override {
         SetWindowPos(handleOf(window), nullptr, position.x(), position.y(), 0, 0,
@@ -42,13 +41,10 @@ public:
 };
 } // namespace
 
-// The offscreen platform that the window tests use has no native windows.
-NativeWindow& platformNativeWindow() {
-    static Win32NativeWindow win32;
-    static NoNativeWindow none;
-    if (platform::isWindows())
-        return win32;
-    return none;
+// The tests run the offscreen platform on Windows too, where a window has no handle.
+DisplayPlatform* nativeUnitFor(const QString& platformName) {
+    static WindowsPlatform unit;
+    return platformName == QLatin1String("windows") ? &unit : nullptr;
 }
 
-} // namespace forms
+} // namespace forms::platforms

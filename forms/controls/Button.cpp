@@ -1,4 +1,4 @@
-#include "Button.h"
+#include "forms/controls/Button.h"
 
 namespace forms {
 

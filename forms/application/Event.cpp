@@ -1,6 +1,6 @@
-#include "Event.h"
+#include "forms/application/Event.h"
 
-#include "Application.h"
+#include "forms/application/Application.h"
 
 namespace forms {
 

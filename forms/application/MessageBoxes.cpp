@@ -1,9 +1,9 @@
-#include "MessageBoxes.h"
+#include "forms/application/MessageBoxes.h"
 
-#include "DisplayText.h"
-#include "Form.h"
-#include "LargerStates.h"
-#include "Placement.h"
+#include "forms/application/Application.h"
+#include "forms/application/DisplayText.h"
+#include "forms/platform/LargerStates.h"
+#include "forms/platform/Placement.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -23,8 +23,8 @@ MessageBoxHandler& handler() {
 QWidget* ownerWindow() {
     if (QWidget* active = QApplication::activeWindow())
         return active;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && qobject_cast<Form*>(window))
+    for (QWidget* window : application::programWindows())
+        if (window->isVisible())
             return window;
     return nullptr;
 }

@@ -2,7 +2,7 @@
 // A toggle that flips its down state on each completed click, then notifies.
 // A press released outside the button changes nothing. It takes no focus.
 
-#include "Event.h"
+#include "forms/application/Event.h"
 
 #include <QToolButton>
 

@@ -1,6 +1,4 @@
-#include "Placement.h"
-
-#include "Form.h"
+#include "forms/platform/Placement.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -56,14 +54,14 @@ QPoint besidePosition(const QRect& available, const QRect& anchor, const QSize& 
             within(anchor.top(), available.top(), available.bottom() + 1 - frame.height())};
 }
 
-void placeBeside(Form& window, const QWidget& anchor) {
+std::optional<QPoint> besidePlacement(const QWidget& window, const QWidget& anchor) {
     const QScreen* screen = anchor.screen();
     if (!screen)
-        return;
+        return std::nullopt;
     QSize frame = window.frameGeometry().size();
     if (!window.isVisible())
         frame = window.size().grownBy(frameBorders(anchor));
-    window.placeAt(besidePosition(screen->availableGeometry(), anchor.frameGeometry(), frame));
+    return besidePosition(screen->availableGeometry(), anchor.frameGeometry(), frame);
 }
 
 QPoint centredBoxPosition(const QRect& available, const QSize& client,
