@@ -7,13 +7,12 @@
 
 namespace forms {
 
-// The ASCII digit that `c` stands for, or 0 when `c` is neither kind of digit.
-constexpr char16_t asciiDigitOf(char32_t c) {
-    if (c >= U'\u06F0' && c <= U'\u06F9')
-        return char16_t(u'0' + (c - U'\u06F0'));
-    if (c >= U'\u0660' && c <= U'\u0669')
-        return char16_t(u'0' + (c - U'\u0660'));
-    return 0;
+// The ASCII digit that `c` stands for, or 0 when `c` is neither kind of digit. They are
+// the only decimal digits of the Arabic script.
+inline char16_t asciiDigitOf(char32_t c) {
+    if (QChar::script(c) != QChar::Script_Arabic || !QChar::isDigit(c))
+        return 0;
+    return char16_t(u'0' + QChar::digitValue(c));
 }
 
 // `text` with both kinds of digit as ASCII digits; each stays one character long.

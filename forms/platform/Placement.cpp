@@ -2,6 +2,7 @@
 
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -72,10 +73,8 @@ QPoint centredBoxPosition(const QRect& available, const QSize& client,
 }
 
 QMargins frameBorders(const QWidget& window) {
-    const QRect frame = window.frameGeometry();
-    const QRect client = window.geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(),
-            frame.right() - client.right(), frame.bottom() - client.bottom()};
+    const QWindow* native = window.windowHandle();
+    return native ? native->frameMargins() : QMargins();
 }
 
 } // namespace forms
