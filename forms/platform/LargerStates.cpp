@@ -3,6 +3,7 @@
 #include "forms/platform/DisplayPlatform.h"
 
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QWidget>
 #include <QWindow>
 
@@ -10,6 +11,11 @@ namespace forms {
 
 namespace {
 constexpr Qt::WindowStates kLargerStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Says, when asked (QT_LOGGING_RULES="solvara.largerstates.info=true"), each time a window
+// leaves a larger state it was put in: the display checks see a click reach the title
+// bar's maximise button by it.
+Q_LOGGING_CATEGORY(largerStatesLog, "solvara.largerstates", QtWarningMsg)
 
 class LargerStateRefusal : public QObject {
 public:
@@ -41,8 +47,11 @@ private:
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (window_.windowState() & kLargerStates)
-                    window_.setWindowState(window_.windowState() & ~kLargerStates);
+                if (!(window_.windowState() & kLargerStates))
+                    return;
+                qCInfo(largerStatesLog) << window_.windowTitle() << "leaves the larger state"
+                                        << window_.windowState();
+                window_.setWindowState(window_.windowState() & ~kLargerStates);
             },
             Qt::QueuedConnection);
     }
