@@ -5,7 +5,7 @@
 #include "calendar/GhamariCalendar.h"
 #include "converter/Unit1.h"
 #include "daysbetween/Unit2.h"
-#include "forms/Placement.h"
+#include "forms/platform/Placement.h"
 
 #include <QApplication>
 #include <QFont>
@@ -24,7 +24,8 @@ namespace {
 void showDaysBetween(ProgramWindows& windows) {
     TDaysBetweenF& dialog = windows.DaysBetweenF;
     if (!dialog.isVisible())
-        forms::placeBeside(dialog, windows.Form1);
+        if (const std::optional<QPoint> beside = forms::besidePlacement(dialog, windows.Form1))
+            dialog.placeAt(*beside);
     dialog.show();
     dialog.raise();
     dialog.activateWindow();

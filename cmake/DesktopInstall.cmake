@@ -4,7 +4,6 @@
 include(GNUInstallDirs)
 
 set(SOLVARA_SCREENSHOT_URL "https://example.org/solvara/screenshots/main-window.png")
-set(SOLVARA_RELEASE_DATE "2026-12-14")
 
 set(desktop ${PROJECT_SOURCE_DIR}/resources/desktop)
 set(icons ${PROJECT_SOURCE_DIR}/resources/icons)
@@ -18,17 +17,19 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${SOLVARA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${icons}/solvara.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${SOLVARA_APP_ID}.svg)
-foreach(size 16 24 32 48 64 128 256)
+foreach(size IN LISTS SOLVARA_ICON_SIZES)
     install(FILES ${icons}/solvara-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${SOLVARA_APP_ID}.png)
 endforeach()
-# The manual page and, as Debian keeps them, the changelog: compressed reproducibly.
-foreach(page man/solvara.1 debian/changelog)
+# The manual page, dated and numbered by the release, and, as Debian keeps them, the
+# changelog: compressed reproducibly.
+configure_file(${PROJECT_SOURCE_DIR}/resources/man/solvara.1.in solvara.1 @ONLY)
+foreach(page ${CMAKE_CURRENT_BINARY_DIR}/solvara.1 ${PROJECT_SOURCE_DIR}/resources/debian/changelog)
     get_filename_component(name ${page} NAME)
-    execute_process(COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/resources/${page}
+    execute_process(COMMAND gzip -9nc ${page}
                     OUTPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz COMMAND_ERROR_IS_FATAL ANY)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/${page})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${page})
 endforeach()
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/solvara.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/solvara)

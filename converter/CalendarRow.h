@@ -5,10 +5,10 @@
 #include "CalendarDate.h"
 
 #include "datetime/DateTime.h"
-#include "forms/Button.h"
-#include "forms/ComboBox.h"
-#include "forms/Edit.h"
-#include "forms/Label.h"
+#include "forms/controls/Button.h"
+#include "forms/controls/ComboBox.h"
+#include "forms/controls/Edit.h"
+#include "forms/controls/Label.h"
 
 #include <QString>
 

@@ -6,8 +6,8 @@
 #include "CalendarRows.h"
 
 #include "datetime/DateTime.h"
-#include "forms/Application.h"
-#include "forms/MessageBoxes.h"
+#include "forms/application/Application.h"
+#include "forms/application/MessageBoxes.h"
 #include "resources/StringResources.h"
 
 #include <iterator>

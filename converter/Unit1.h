@@ -5,12 +5,12 @@
 #include "CalendarRow.h"
 #include "ui_Unit1.h"
 
-#include "forms/Button.h"
-#include "forms/ComboBox.h"
-#include "forms/Edit.h"
-#include "forms/Form.h"
-#include "forms/Label.h"
-#include "forms/ToggleButton.h"
+#include "forms/controls/Button.h"
+#include "forms/controls/ComboBox.h"
+#include "forms/controls/Edit.h"
+#include "forms/window/Form.h"
+#include "forms/controls/Label.h"
+#include "forms/controls/ToggleButton.h"
 
 #include <cstdint>
 

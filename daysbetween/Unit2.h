@@ -2,10 +2,10 @@
 // The days-between dialog: two dates, each in its own calendar, their weekdays and
 // the number of days between them, recomputed on every change.
 
-#include "forms/ComboBox.h"
-#include "forms/Edit.h"
-#include "forms/Form.h"
-#include "forms/Label.h"
+#include "forms/controls/ComboBox.h"
+#include "forms/controls/Edit.h"
+#include "forms/window/Form.h"
+#include "forms/controls/Label.h"
 
 #include "ui_Unit2.h"
 

@@ -1,10 +1,13 @@
 #include "converter/Unit1.h"
 
 #include "ShownMainWindow.h"
+#include "support/FixedToday.h"
 #include "support/LargerStates.h"
 #include "support/QtPrinters.h"
+#include "support/RecordingPlatform.h"
 
-#include "forms/Application.h"
+#include "forms/application/Application.h"
+#include "resources/StringResources.h"
 
 #include <QApplication>
 #include <QSignalBlocker>
@@ -462,6 +465,22 @@ TEST_F(MainWindow, StayOnTopToggles) {
     EXPECT_FALSE(form->staysOnTop());
     EXPECT_EQ(form->geometry(), geometry);
     EXPECT_TRUE(form->isVisible());
+}
+
+// Where the display system keeps programs out of the topmost band (Wayland), the toggle is
+// off and its hint says why; a click does nothing.
+TEST(MainWindowWithoutTopmostBand, StayOnTopIsOffAndSaysWhy) {
+    FixedToday today{march25th2024};
+    RecordingPlatform platform;
+    RecordingPlatform::wayland(platform);
+    TForm1 form;
+    form.show();
+    EXPECT_FALSE(form.SpeedButton1->isEnabled());
+    EXPECT_EQ(form.SpeedButton1->toolTip(), QString::fromUtf8(resources::SStayOnTopUnavailable));
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    EXPECT_FALSE(form.SpeedButton1->down());
+    EXPECT_FALSE(form.staysOnTop());
+    EXPECT_TRUE(platform.restacks.empty());
 }
 
 TEST_F(MainWindow, BoldLabelGrowsToTheLeft) {

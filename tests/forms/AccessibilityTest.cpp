@@ -1,11 +1,11 @@
 // What a screen reader is told of the forms layer's controls, read through the same
 // accessible interfaces that the platform's bridge reads.
 
-#include "forms/Accessibility.h"
-#include "forms/ComboBox.h"
-#include "forms/Form.h"
-#include "forms/Label.h"
-#include "forms/ToggleButton.h"
+#include "forms/application/Accessibility.h"
+#include "forms/controls/ComboBox.h"
+#include "forms/controls/Label.h"
+#include "forms/controls/ToggleButton.h"
+#include "forms/window/Form.h"
 
 #include "support/QtPrinters.h"
 #include "support/RecordedAccessibilityEvents.h"

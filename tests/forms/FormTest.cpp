@@ -1,14 +1,14 @@
 // The window base and its seams: the key path on its own, the font and the stored position
 // of a layout, the native placement, the title bar's help button, hints and focus.
 
-#include "forms/Application.h"
-#include "forms/Edit.h"
-#include "forms/Form.h"
-#include "forms/KeyRouter.h"
-#include "forms/NativeWindow.h"
-#include "forms/VirtualKey.h"
+#include "forms/application/Application.h"
+#include "forms/controls/Edit.h"
+#include "forms/window/Form.h"
+#include "forms/window/KeyRouter.h"
+#include "forms/window/VirtualKey.h"
 
 #include "support/QtPrinters.h"
+#include "support/RecordingPlatform.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 #include <QWhatsThis>
 #include <gtest/gtest.h>
 
@@ -29,19 +30,6 @@ class LayoutForm : public forms::Form {
 public:
     using forms::Form::layoutLoaded;
     using forms::Form::nativeEvent;
-};
-
-// Records what the window asks of the operating system's window.
-struct RecordingNativeWindow : forms::NativeWindow {
-    std::vector<QPoint> placements;
-    RecordingNativeWindow() { forms::setNativeWindow(this); }
-    ~RecordingNativeWindow() override { forms::setNativeWindow(nullptr); }
-    void placeFrameAt(QWidget&, QPoint position) override { placements.push_back(position); }
-    void restack(QWidget&, bool) override {}
-    // A message of the type "help" is the title bar's help button.
-    std::optional<uint32_t> systemCommand(const QByteArray& type, const void*) override {
-        return type == "help" ? std::optional<uint32_t>(forms::kContextHelpCommand) : std::nullopt;
-    }
 };
 
 } // namespace
@@ -107,7 +95,7 @@ TEST(Form, FontHeightFollowsTheDesignResolutionInAnyOrder) {
 // The operating system's window is placed exactly at the stored position once, as the
 // window is first shown, unless a caller has placed the window elsewhere.
 TEST(Form, NativePlacementAtTheStoredPositionUnlessACallerPlacedTheWindow) {
-    RecordingNativeWindow native;
+    RecordingPlatform native;
     LayoutForm stored;
     stored.setStoredPosition({189, 181});
     stored.layoutLoaded();
@@ -131,7 +119,7 @@ TEST(Form, NativePlacementAtTheStoredPositionUnlessACallerPlacedTheWindow) {
 // that window's command runs, whichever is active. What the toolkit reports to the
 // application alone (no window read a message) goes to the active window.
 TEST(Form, HelpButtonRunsTheNamedWindowsCommandElseTheActiveOnes) {
-    RecordingNativeWindow native;
+    RecordingPlatform native;
     LayoutForm active;
     LayoutForm named;
     std::vector<std::string> commands;
@@ -161,6 +149,28 @@ TEST(Form, HelpButtonRunsTheNamedWindowsCommandElseTheActiveOnes) {
     EXPECT_EQ(commands, std::vector<std::string>{"active " + help});
     EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
     QWhatsThis::leaveWhatsThisMode();
+}
+
+// Where the toolkit's own title bar asks the display system for a larger state (Wayland),
+// the native window takes the size it is sent for the moment, the window leaves the state,
+// and once it is back its size is fixed again.
+TEST(Form, LargerStateAskedOfTheDisplaySystemIsReleasedThenLeft) {
+    RecordingPlatform platform;
+    RecordingPlatform::wayland(platform);
+    LayoutForm window;
+    window.resize(300, 200);
+    window.layoutLoaded();
+    window.show();
+    const QSize size = window.size();
+    QWindow* native = window.windowHandle();
+    ASSERT_EQ(native->maximumSize(), size);
+
+    native->setWindowStates(Qt::WindowMaximized); // as the title bar's button asks
+    EXPECT_EQ(native->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) << "released";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !(native->windowStates() & Qt::WindowMaximized); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return native->maximumSize() == size; }, 10000)) << "fixed again";
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_EQ(window.size(), size);
 }
 
 // Every hint stays up for the application's one hint pause, not the toolkit's own time.

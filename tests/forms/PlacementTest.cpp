@@ -1,4 +1,4 @@
-#include "forms/Placement.h"
+#include "forms/platform/Placement.h"
 
 #include "support/QtPrinters.h"
 

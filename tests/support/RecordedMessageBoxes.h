@@ -1,7 +1,7 @@
 #pragma once
 // Answers the program's message boxes at once and keeps what they said.
 
-#include "forms/MessageBoxes.h"
+#include "forms/application/MessageBoxes.h"
 
 #include <vector>
 

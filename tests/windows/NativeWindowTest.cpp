@@ -4,7 +4,7 @@
 
 #include "converter/Unit1.h"
 #include "daysbetween/Unit2.h"
-#include "forms/MessageBoxes.h"
+#include "forms/application/MessageBoxes.h"
 
 #include "support/FixedToday.h"
 #include "support/QtPrinters.h"

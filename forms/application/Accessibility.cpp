@@ -1,0 +1,283 @@
+#include "forms/application/Accessibility.h"
+
+#include "forms/application/FieldFocusOrder.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+
+namespace forms::accessibility {
+
+namespace {
+
+// The dynamic properties a layout sets on a window, a label or a toggle.
+constexpr char kRoleProperty[] = "accessibleRole";
+constexpr char kAnnouncedProperty[] = "announced";
+constexpr char kDownProperty[] = "announcedWhenDown";
+constexpr char kUpProperty[] = "announcedWhenUp";
+constexpr char kAnnouncementName[] = "forms-announcement";
+
+// Orca, through AT-SPI, needs two measures that Windows' UI Automation clients do not:
+// the focus on a closed list's item, and a field's focus-in after its focus report.
+bool needsOrcasMeasures() {
+    return QGuiApplication::platformName() != QLatin1String("windows");
+}
+
+std::function<void(QAccessibleEvent&)>& eventSink() {
+    static std::function<void(QAccessibleEvent&)> sink;
+    return sink;
+}
+
+// True while a screen reader (or a test) takes the events.
+bool listening() {
+    return eventSink() || QAccessible::isActive();
+}
+
+void send(QAccessibleEvent& event) {
+    if (eventSink())
+        eventSink()(event);
+    else
+        QAccessible::updateAccessibility(&event);
+}
+
+// The program's main window is a frame; the layout marks a secondary window as a dialog.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QAccessible::Role role() const override {
+        return widget()->property(kRoleProperty).toString() == QLatin1String("dialog")
+                   ? QAccessible::Dialog
+                   : QAccessible::Window;
+    }
+};
+
+// Orca speaks the list of a closed combo box only as the focus on its current item.
+void presentItemOfClosedList(QComboBox& list, int index) {
+    if (index < 0 || !listening() || !needsOrcasMeasures() || !list.hasFocus() ||
+        list.view()->isVisible())
+        return;
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list.view());
+    QAccessibleTableInterface* items = view ? view->tableInterface() : nullptr;
+    if (QAccessibleInterface* item = items ? items->cellAt(index, list.modelColumn()) : nullptr) {
+        QAccessibleEvent focus(item, QAccessible::Focus);
+        send(focus);
+    }
+}
+
+// A drop-down list named by its layout (the row label names a whole row), whose value and
+// text are its current item. Its one child is the list that drops down, as the toolkit has it.
+class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {
+        QObject::connect(list, &QComboBox::currentIndexChanged, list,
+                         [list](int index) { presentItemOfClosedList(*list, index); });
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == list()->view() ? 0 : -1;
+    }
+
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Value)
+            return list()->currentText();
+        if (type == QAccessible::Name)
+            return list()->accessibleName().isEmpty() ? list()->currentText()
+                                                      : list()->accessibleName();
+        return QAccessibleWidget::text(type);
+    }
+
+    // The name says what the row label says and more; a label relation would take its place.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto all = QAccessibleWidget::relations(match);
+        if (list()->accessibleName().isEmpty())
+            return all;
+        all.removeIf([](const auto& relation) { return relation.second & QAccessible::Label; });
+        return all;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction())
+            list()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    // The text: the current item, read-only, without a caret or a selection.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override {
+        return list()->currentText().mid(start, end - start);
+    }
+    int characterCount() const override { return int(list()->currentText().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    // One run of plain text over the whole item.
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+private:
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// A two-state toggle that takes no focus. The toolkit's toggle action flips the state
+// without a click, so the program's click handler would never learn of it.
+class ToggleAccessible : public QAccessibleWidget {
+public:
+    explicit ToggleAccessible(QAbstractButton* toggle)
+        : QAccessibleWidget(toggle, QAccessible::CheckBox) {}
+
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Name && button()->accessibleName().isEmpty())
+            return button()->text();
+        return QAccessibleWidget::text(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override {
+        if (!button()->isEnabled())
+            return QAccessibleWidget::actionNames();
+        return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if ((action == pressAction() || action == toggleAction()) && button()->isEnabled())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// The notification that carries a window's announcements. It is no control: no window
+// lists it among its children, and it shows only in the screen reader's events. It hangs
+// from the application, not from its window: Orca would read a dialog's title and texts
+// before every notification inside it.
+class AnnouncementAccessible : public QAccessibleObject {
+public:
+    explicit AnnouncementAccessible(QObject* announcement) : QAccessibleObject(announcement) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Name ? message : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+
+    QString message;
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("forms::Form"))
+        return new WindowAccessible(static_cast<QWidget*>(object));
+    if (className == QLatin1String("forms::ComboBox"))
+        return new ListAccessible(static_cast<QComboBox*>(object));
+    if (className == QLatin1String("forms::ToggleButton"))
+        return new ToggleAccessible(static_cast<QAbstractButton*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void install() {
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(factory);
+        if (needsOrcasMeasures())
+            orderFieldFocusAfterItsReport();
+    }
+    installed = true;
+}
+
+QAccessibleInterface* announcementOf(QWidget& window) {
+    QObject* announcement = nullptr;
+    for (QObject* child : window.children())
+        if (child->objectName() == QLatin1String(kAnnouncementName))
+            announcement = child;
+    if (!announcement) {
+        announcement = new QObject(&window);
+        announcement->setObjectName(QLatin1String(kAnnouncementName));
+        // The toolkit's cache owns the interface and deletes it with the object.
+        QAccessible::registerAccessibleInterface(new AnnouncementAccessible(announcement));
+    }
+    return QAccessible::queryAccessibleInterface(announcement);
+}
+
+void sendAnnouncement(QWidget& window, const QString& text) {
+    QAccessibleInterface* announcement = announcementOf(window);
+    static_cast<AnnouncementAccessible*>(announcement)->message = text;
+    // Orca speaks a notification as it appears; the toolkit reports an appearance for this.
+    QAccessibleEvent appears(announcement->object(), QAccessible::ObjectShow);
+    send(appears);
+}
+
+void announce(QWidget& control, const QString& text) {
+    if (text.isEmpty() || !listening())
+        return;
+    QPointer<QWidget> window = control.window();
+    QMetaObject::invokeMethod(
+        window, [window, text] {
+            if (window)
+                sendAnnouncement(*window, text);
+        },
+        Qt::QueuedConnection);
+}
+
+void sendEventsTo(std::function<void(QAccessibleEvent&)> sink) {
+    eventSink() = std::move(sink);
+}
+
+void captionWritten(QLabel& label) {
+    if (label.property(kAnnouncedProperty).toBool())
+        announce(label, label.text());
+}
+
+void toggleClicked(QAbstractButton& toggle) {
+    announce(toggle, toggle.property(toggle.isChecked() ? kDownProperty : kUpProperty).toString());
+}
+
+} // namespace forms::accessibility

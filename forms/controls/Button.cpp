@@ -1,0 +1,15 @@
+#include "forms/controls/Button.h"
+
+namespace forms {
+
+Button::Button(QWidget* parent) : QPushButton(parent) {
+    setAutoDefault(false);
+    notifyOn(this, &QPushButton::clicked, onClick);
+}
+
+void Button::press() {
+    if (onClick)
+        onClick(this);
+}
+
+} // namespace forms

@@ -1,0 +1,111 @@
+#include "forms/controls/Label.h"
+
+#include "forms/application/Accessibility.h"
+#include "forms/application/DisplayText.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace forms {
+
+Label::Label(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+}
+
+void Label::setCaption(const QString& caption) {
+    caption_ = caption;
+    setText(displayText(caption));
+    fitToCaption();
+    accessibility::captionWritten(*this);
+}
+
+void Label::setAutoSize(bool on) {
+    autoSize_ = on;
+    fitToCaption();
+}
+
+void Label::setSelectable(bool on) {
+    setTextInteractionFlags(on ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+    setFocusPolicy(Qt::NoFocus); // the toolkit would give a selectable label click focus
+}
+
+bool Label::copySelection() const {
+    if (!hasSelectedText())
+        return false;
+    // The selection separates the lines as paragraphs (U+2029), which other programs
+    // would show as no break at all.
+    QGuiApplication::clipboard()->setText(selectedText().replace(QChar::ParagraphSeparator, u'\n'));
+    return true;
+}
+
+// The toolkit's label offers a menu for links alone. This one has the entries, texts and
+// names of a read-only field's menu, so both read alike in one window.
+void Label::contextMenuEvent(QContextMenuEvent* event) {
+    if (!selectable()) {
+        QLabel::contextMenuEvent(event);
+        return;
+    }
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(QCoreApplication::translate("QLineEdit", "&Copy"), this,
+                                    [this] { copySelection(); });
+    copy->setObjectName(QStringLiteral("edit-copy"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(hasSelectedText());
+    menu->addSeparator();
+    QAction* selectAll = menu->addAction(QCoreApplication::translate("QLineEdit", "Select All"),
+                                         this, [this] { setSelection(0, int(text().size())); });
+    selectAll->setObjectName(QStringLiteral("select-all"));
+    selectAll->setShortcut(QKeySequence::SelectAll);
+    selectAll->setEnabled(!text().isEmpty());
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void Label::setBold(bool on) {
+    QFont bold = font();
+    bold.setBold(on);
+    setFont(bold);
+    fitToCaption();
+}
+
+// The toolkit reads a plain label's order from its text, so "+ / -" would read
+// left-to-right in a right-to-left window. A label that shows its text as a document
+// (a selectable one) is left to the toolkit.
+void Label::paintEvent(QPaintEvent* event) {
+    if (textInteractionFlags() & ~Qt::LinksAccessibleByMouse) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
+                (rtl ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(),
+                          foregroundRole());
+}
+
+void Label::startFitting() {
+    fitting_ = true;
+    fitToCaption();
+}
+
+void Label::fitToCaption() {
+    if (!autoSize_ || !fitting_)
+        return;
+    const QSize fit = sizeHint();
+    const int right = x() + width();
+    setGeometry(right - fit.width(), y(), fit.width(), fit.height());
+}
+
+} // namespace forms

@@ -1,0 +1,12 @@
+#include "forms/platform/ToolkitPlatform.h"
+
+#include "forms/platform/PlatformUnits.h"
+
+namespace forms::platforms {
+
+DisplayPlatform& toolkit() {
+    static ToolkitPlatform unit;
+    return unit;
+}
+
+} // namespace forms::platforms

@@ -1,0 +1,111 @@
+#pragma once
+// The base of the program's windows: a fixed dialog frame laid out from a stored layout;
+// its stored position; the showing, key-down and system-command events; its shortcuts;
+// and the topmost band. The scaling is Scaling's, the key path KeyRouter's, the system
+// commands SystemCommands', where a window opens is Placement's, and what differs between
+// display platforms is DisplayPlatform's.
+
+#include "forms/application/Event.h"
+#include "forms/window/KeyRouter.h"
+#include "forms/window/SystemCommands.h"
+#include "forms/window/VirtualKey.h"
+
+#include <QKeySequence>
+#include <QPoint>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace forms {
+
+class Button;
+
+class Form : public QWidget {
+    Q_OBJECT
+    // The stored layout: font height and geometry at the design resolution, in any order.
+    Q_PROPERTY(int designDpi READ designDpi WRITE setDesignDpi)
+    Q_PROPERTY(int designTextHeight READ designTextHeight WRITE setDesignTextHeight)
+    Q_PROPERTY(int fontPixelHeight READ fontPixelHeight WRITE setFontPixelHeight)
+    Q_PROPERTY(QPoint storedPosition READ storedPosition WRITE setStoredPosition)
+    Q_PROPERTY(bool contextHelpButton READ contextHelpButton WRITE setContextHelpButton)
+
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    NotifyEvent onShow;
+    KeyEvent onKeyDown;
+    // System commands: the title bar's help button on every platform that has one, and on
+    // Windows every command of the title bar and the system menu.
+    SysCommandEvent onSysCommand;
+
+    int designDpi() const { return designDpi_; }
+    void setDesignDpi(int dpi);
+    int designTextHeight() const { return designTextHeight_; }
+    void setDesignTextHeight(int height) { designTextHeight_ = height; }
+    int fontPixelHeight() const { return fontPixelHeight_; }
+    // The font takes its height, scaled to the screen, at once, so the controls that the
+    // stored layout creates next are measured with their final font.
+    void setFontPixelHeight(int height);
+    QPoint storedPosition() const { return storedPosition_; }
+    void setStoredPosition(QPoint position) { storedPosition_ = position; }
+    bool contextHelpButton() const { return contextHelpButton_; }
+    void setContextHelpButton(bool on) { contextHelpButton_ = on; }
+
+    // A caller's placement (Placement.h), which takes the place of the stored position.
+    void placeAt(QPoint position);
+
+    // The button that Enter presses when no push button has the focus, or nullptr.
+    Button* defaultButton() const;
+
+    // Moves the window into or out of the topmost band without moving, resizing
+    // or activating it.
+    void setStaysOnTop(bool on);
+    bool staysOnTop() const;
+    // False where the display system gives a program no way into the topmost band
+    // (native Wayland).
+    static bool canStayOnTop();
+
+    // The native window's exact placement follows the first showing.
+    void setVisible(bool visible) override;
+
+    // Sends the window a key-down, synchronously, as the platform would.
+    void sendKeyDown(int qtKey);
+
+    // Shortcuts. One rule: a command is registered beside the code that carries it out, by
+    // its owner: the window base registers copying a label's selection (Ctrl+C), the
+    // program registers Ctrl+D beside showing the days-between window. F1 alone is read in
+    // the key-down handler, as the window's behaviour requires. A registered command runs
+    // when its keys are pressed anywhere in the window, before the key-down handler and the
+    // focused control see them (KeyRouter).
+    void addKeyCommand(const QKeySequence& keys, std::function<void()> command);
+
+protected:
+    // Call once the stored layout is loaded: scales it to the screen's resolution,
+    // fixes the frame, moves the window to its stored position and puts the focus on the
+    // first control of the tab order.
+    void layoutLoaded();
+
+    void showEvent(QShowEvent* event) override;
+    // Key presses for the window's own controls arrive here first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    void applyFontHeight();
+    void scaleToScreen();
+    void pressForEnter();
+    bool copyLabelSelection() const;
+    bool isInOwnDroppedDownList(QObject* watched) const;
+
+    int designDpi_ = 96;
+    int designTextHeight_ = 0;
+    int fontPixelHeight_ = 0;
+    QPoint storedPosition_;
+    bool contextHelpButton_ = false;
+    bool placedByCaller_ = false;
+    bool shownBefore_ = false;
+    KeyRouter keys_;
+    SystemCommands* systemCommands_; // owned as a child
+};
+
+} // namespace forms
