@@ -42,6 +42,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QSize captionSize() const;
     void fitToCaption();
 
     QString caption_;
