@@ -27,7 +27,8 @@ bare="$build/bench/bare_dialog_probe$suffix"
 measure() {
     local start end report
     start=$(date +%s%N)
-    report=$("${runner[@]}" "$1" 2>&1 >/dev/null) || { echo "$1 failed: $report" >&2; return 1; }
+    # A program that never paints would hold the run: a generous limit ends it.
+    report=$(timeout 120 "${runner[@]}" "$1" 2>&1 >/dev/null) || { echo "$1 failed: $report" >&2; return 1; }
     end=$(date +%s%N)
     local cpu peak
     cpu=$(sed -n 's/^cpu_ms=\([0-9.]*\).*/\1/p' <<<"$report")
