@@ -83,8 +83,8 @@ QSize Label::captionSize() const {
                       2 * margin() + margins.top() + margins.bottom());
     // As the hint: the horizontal and vertical centring left out, which only move the text.
     const int flags = int(alignment()) & ~(Qt::AlignVCenter | Qt::AlignHCenter);
-    const QRect text = fontMetrics().boundingRect(0, 0, 2000 - extra.width(), 2000, flags, this->text());
-    return (text.size() + extra).expandedTo(minimumSize());
+    const QRect bounds = fontMetrics().boundingRect(0, 0, 2000 - extra.width(), 2000, flags, text());
+    return (bounds.size() + extra).expandedTo(minimumSize());
 }
 
 void Label::fitToCaption() {
