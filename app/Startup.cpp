@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 
 namespace app {
 
@@ -19,6 +22,20 @@ struct ProgramWindows {
 };
 
 namespace {
+// The icon's 64-pixel size as raw RGBA bytes (scripts/render-icons): reading a PNG would have
+// the toolkit load and ask every image format plugin first, at each start.
+QIcon windowIcon() {
+    constexpr int kSize = 64;
+    const QByteArray pixels = QResource(QStringLiteral(":/solvara-64.rgba")).uncompressedData();
+    if (pixels.size() != kSize * kSize * 4)
+        return {};
+    // Converted into an image of its own: the resource's bytes are only borrowed.
+    const QImage image = QImage(reinterpret_cast<const uchar*>(pixels.constData()), kSize, kSize,
+                                QImage::Format_RGBA8888)
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return QIcon(QPixmap::fromImage(image));
+}
+
 // Shows the days-between window, modeless. Where it opens is decided here: beside the main
 // window, in place of the position stored in its layout.
 void showDaysBetween(ProgramWindows& windows) {
@@ -43,7 +60,7 @@ void initialiseApplication(QApplication& application) {
     // The layouts ask for Tahoma; draw Persian with one installed font whatever else is there.
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
                                {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")});
-    application.setWindowIcon(QIcon(QStringLiteral(":/solvara.png")));
+    application.setWindowIcon(windowIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(SOLVARA_APP_ID));
 }
 

@@ -100,10 +100,28 @@ void Label::startFitting() {
     fitToCaption();
 }
 
+// The size the toolkit's size hint gives the caption, from one layout of the text: the hint
+// lays it out three times (for its minimum size too), and fitting runs at every change of
+// caption or weight. A caption the toolkit treats otherwise (wrapped, framed, indented, with
+// a mnemonic) is left to the hint itself.
+QSize Label::captionSize() const {
+    if (wordWrap() || textFormat() != Qt::PlainText || frameWidth() > 0 || indent() > 0 ||
+        text().isEmpty() || text().contains(u'&'))
+        return sizeHint();
+    ensurePolished();
+    const QMargins margins = contentsMargins();
+    const QSize extra(2 * margin() + margins.left() + margins.right(),
+                      2 * margin() + margins.top() + margins.bottom());
+    // As the hint: the horizontal and vertical centring left out, which only move the text.
+    const int flags = int(alignment()) & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    const QRect bounds = fontMetrics().boundingRect(0, 0, 2000 - extra.width(), 2000, flags, text());
+    return (bounds.size() + extra).expandedTo(minimumSize());
+}
+
 void Label::fitToCaption() {
     if (!autoSize_ || !fitting_)
         return;
-    const QSize fit = sizeHint();
+    const QSize fit = captionSize();
     const int right = x() + width();
     setGeometry(right - fit.width(), y(), fit.width(), fit.height());
 }

@@ -34,8 +34,9 @@ public:
     bool isBold() const { return font().bold(); }
     void setBold(bool on);
 
-    // Self-sizing starts once the window's stored layout is in place and scaled, so
-    // the label is measured once, with its final font.
+    // Self-sizing starts once the window's stored layout is in place and scaled and the
+    // window is first shown, so the label is measured once, with its final font, and a
+    // hidden window measures nothing.
     void startFitting();
 
 protected:
@@ -44,6 +45,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    QSize captionSize() const;
     void fitToCaption();
 
     QString caption_;

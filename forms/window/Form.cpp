@@ -84,8 +84,6 @@ void Form::scaleToScreen() {
     const int textHeight = fontMetrics().height();
     const int designHeight = designTextHeight_ > 0 ? designTextHeight_ : textHeight;
     scaling::scaleLayout(*this, textHeight, designHeight);
-    for (Label* label : findChildren<Label*>(Qt::FindDirectChildrenOnly))
-        label->startFitting();
 }
 
 void Form::placeAt(QPoint position) {
@@ -96,6 +94,11 @@ void Form::placeAt(QPoint position) {
 // The toolkit sets the native geometry as it shows the window, so the exact placement at
 // the stored position follows the first showing, unless a caller has placed the window.
 void Form::setVisible(bool visible) {
+    // The labels measure their captions once the window is first shown, so a window created
+    // hidden (the days-between window) lays out no text before it is needed.
+    if (visible && !shownBefore_)
+        for (Label* label : findChildren<Label*>(Qt::FindDirectChildrenOnly))
+            label->startFitting();
     QWidget::setVisible(visible);
     if (visible && !shownBefore_ && !placedByCaller_)
         displayPlatform().placeFrameAt(*this, storedPosition_);

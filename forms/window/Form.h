@@ -65,7 +65,8 @@ public:
     // (native Wayland).
     static bool canStayOnTop();
 
-    // The native window's exact placement follows the first showing.
+    // The labels fit their captions as the window is first shown; the native window's
+    // exact placement follows the first showing.
     void setVisible(bool visible) override;
 
     // Sends the window a key-down, synchronously, as the platform would.

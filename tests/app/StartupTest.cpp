@@ -10,6 +10,8 @@
 #include "support/RecordedMessageBoxes.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QScreen>
 #include <QTimer>
 #include <QTest>
@@ -25,6 +27,17 @@ TDaysBetweenF* findDialog() {
     return nullptr;
 }
 } // namespace
+
+// The window icon is stored as raw bytes beside the drawing's PNG sizes; it must still be
+// the 64-pixel drawing, pixel for pixel.
+TEST(Startup, WindowIconIsTheDrawingAt64Pixels) {
+    app::initialiseApplication(*qApp);
+    const QImage drawn(QStringLiteral(":/drawn/solvara-64.png"));
+    ASSERT_FALSE(drawn.isNull());
+    const QImage shown = QApplication::windowIcon().pixmap(QSize(64, 64), 1.0).toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
 
 TEST(Startup, MainWindowShownDialogHiddenUntilCtrlD) {
     FixedToday today{march25th2024};

@@ -1,9 +1,10 @@
 #include "forms/application/Application.h"
+#include "forms/application/MessageBoxes.h"
 #include "forms/controls/Button.h"
 #include "forms/controls/ComboBox.h"
 #include "forms/controls/Edit.h"
+#include "forms/controls/Label.h"
 #include "forms/window/Form.h"
-#include "forms/application/MessageBoxes.h"
 
 #include "support/LargerStates.h"
 #include "support/QtPrinters.h"
@@ -91,6 +92,32 @@ TEST(Edit, TextSetFromOutsideTheProgramIsTheUsers) {
     edit.setText(QStringLiteral("٢٠٢٤"));
     EXPECT_EQ(edit.text(), "2024");
     EXPECT_EQ(notified, 2);
+}
+
+// A self-sizing label measures its caption with one layout of the text; the size must be
+// the toolkit's own size hint, in either weight and reading order, with or without a margin.
+TEST(Label, FitsItsCaptionAsTheToolkitsHintMeasuresIt) {
+    const char* const captions[] = {"ميلادى", "+ / -", "2024/3/25", "تاريخ مبدا", "Solvara"};
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight})
+        for (const int margin : {0, 3})
+            for (const bool bold : {false, true})
+                for (const char* caption : captions) {
+                    QWidget window;
+                    window.setLayoutDirection(direction);
+                    QFont font(QStringLiteral("Tahoma"));
+                    font.setPixelSize(11);
+                    window.setFont(font);
+                    forms::Label label(&window);
+                    label.setGeometry(200, 10, 20, 20);
+                    label.setMargin(margin);
+                    label.startFitting();
+                    label.setBold(bold);
+                    label.setCaption(QString::fromUtf8(caption));
+                    const QString where = QStringLiteral("%1, margin %2, bold %3")
+                                              .arg(QString::fromUtf8(caption)).arg(margin).arg(bold);
+                    EXPECT_EQ(label.size(), label.sizeHint()) << where.toStdString();
+                    EXPECT_EQ(label.geometry().right(), 219) << where.toStdString();
+                }
 }
 
 TEST(ComboBox, OnlyTheUsersPickNotifies) {
