@@ -26,6 +26,9 @@ string(SUBSTRING "${text}" ${end} -1 strings)
 string(REGEX REPLACE "\n([^#\n\"])" "\n${rtl}\\1" strings "${strings}")
 string(REGEX REPLACE "\n\"([^\"\n])" "\n\"${rtl}\\1" strings "${strings}")
 string(REPLACE "\\n" "\\n${rtl}" strings "${strings}")
+# Except the units that follow a size ("15.0 MB"): a piece appended within the sentence,
+# where an embedding of its own would move the number to the unit's other side.
+string(REGEX REPLACE "(\n# \\^(Byte|Kilo|Mega|Giga)\n)${rtl}" "\\1" strings "${strings}")
 file(WRITE ${SOLVARA_INSTALLER_LANGUAGES}/Farsi.nlf "${header}${strings}")
 
 # Modern UI's strings: ${LangFileString} NAME "TEXT", lines within TEXT written $\r$\n.
