@@ -83,6 +83,10 @@ set(CPACK_NSIS_PACKAGE_NAME Solvara)
 set(CPACK_NSIS_DISPLAY_NAME Solvara)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icons/solvara.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icons/solvara.ico)
+# The lists of the files each release installed (cmake/installer/ReleaseFiles.cmake).
+set(CPACK_SOLVARA_RELEASE_FILES ${PROJECT_SOURCE_DIR}/cmake/installer)
+include(cmake/installer/PersianTexts.cmake)
+set(CPACK_SOLVARA_LANGUAGE_FILES ${SOLVARA_INSTALLER_LANGUAGES})
 # makensis signs the uninstaller it packs and the installer it writes, as solvara.exe is.
 set(CPACK_SOLVARA_SIGN_TOOL ${sign})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/installer/PackageNames.cmake)
