@@ -65,6 +65,7 @@ install(CODE "
 ")
 
 set(CPACK_PACKAGE_VENDOR "The Solvara developers")
+set(CPACK_SOLVARA_RELEASE_YEAR ${SOLVARA_RELEASE_YEAR})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Solvara)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Solvara)
 # The installer's licence page wraps the text to its own width: each paragraph one line.

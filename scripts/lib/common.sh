@@ -36,6 +36,25 @@ x_window_shown() { DISPLAY=$1 xdotool search --onlyvisible --name "$2" >/dev/nul
 # wait_for_x_window DISPLAY TITLE-PATTERN SECONDS: true once x_window_shown.
 wait_for_x_window() { wait_until "$3" x_window_shown "$1" "$2"; }
 
+# on_wine_screen COMMAND [ARGUMENT...]: runs COMMAND on a virtual screen of its own, with one
+# wineserver kept for the whole command and Wine's background programs (services, the
+# desktop) started before it, then ends that server; COMMAND's status is returned. A
+# wineserver left running (say, by a command without a display) is ended first: it could
+# show no window. One server throughout, because a program started while the server ends (a
+# few seconds after its last program, by default) fails at once; the background programs
+# first, because started by the command's first program they would keep its output open.
+on_wine_screen() {
+    wineserver -k 2>/dev/null || true
+    xvfb-run -a -s "$solvara_xvfb_args" bash -c '
+        wineserver -p
+        wineboot >/dev/null 2>&1
+        status=0
+        "$@" || status=$?
+        wineserver -k
+        exit $status
+    ' _ "$@"
+}
+
 # end_process PID: ends a program the script started and waits until it has gone.
 end_process() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
 
