@@ -1,3 +1,5 @@
+// What a screen reader is told of the program's controls and windows, and when.
+
 #include "forms/application/Accessibility.h"
 
 #include "forms/application/FieldFocusOrder.h"

@@ -1,3 +1,5 @@
+// The application-wide services: the program's windows, title, hints and error report.
+
 #include "forms/application/Application.h"
 
 #include "forms/application/MessageBoxes.h"

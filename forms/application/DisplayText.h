@@ -1,4 +1,5 @@
 #pragma once
+// The text a control shows for the text the program wrote.
 
 #include <QString>
 

@@ -1,3 +1,5 @@
+// The boundary of an event that enters the program: its error goes to the error report.
+
 #include "forms/application/Event.h"
 
 #include "forms/application/Application.h"

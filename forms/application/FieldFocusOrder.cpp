@@ -1,3 +1,5 @@
+// A field's focus-in after the focus report, while a screen reader listens.
+
 #include "forms/application/FieldFocusOrder.h"
 
 #include <QAccessible>

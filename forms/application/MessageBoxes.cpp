@@ -1,3 +1,5 @@
+// The program's message boxes: owned by their window, centred on the screen.
+
 #include "forms/application/MessageBoxes.h"
 
 #include "forms/application/Application.h"

@@ -1,3 +1,5 @@
+// A push button: its click notifies; the program can press it.
+
 #include "forms/controls/Button.h"
 
 namespace forms {

@@ -1,3 +1,5 @@
+// A drop-down list of fixed items: picks by the user notify; typed digits of both scripts select.
+
 #include "forms/controls/ComboBox.h"
 
 #include "forms/controls/TypedDigits.h"
@@ -13,8 +15,7 @@ namespace {
 QKeyEvent withAsciiDigits(const QKeyEvent& key) {
     return QKeyEvent(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
                      key.nativeVirtualKey(), key.nativeModifiers(),
-                     forms::withAsciiDigits(key.text()), key.isAutoRepeat(),
-                     quint16(key.count()));
+                     forms::withAsciiDigits(key.text()), key.isAutoRepeat(), quint16(key.count()));
 }
 
 bool hasTypedDigits(const QKeyEvent& key) {

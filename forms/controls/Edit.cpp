@@ -1,3 +1,5 @@
+// An edit field: what a user's change may bring in, the length limit, and when it notifies.
+
 #include "forms/controls/Edit.h"
 
 #include "forms/controls/TypedDigits.h"
@@ -70,7 +72,8 @@ void Edit::changeEvent(QEvent* event) {
 // the cursor of an empty field, at the field's own starting edge. The text keeps its own
 // order inside, so a number reads as it was typed: "-1" shows with its minus on the left.
 void Edit::alignToReadingOrder() {
-    const Qt::Alignment edge = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment edge =
+        layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
     setAlignment(edge | Qt::AlignAbsolute | Qt::AlignVCenter);
 }
 
@@ -88,8 +91,8 @@ void Edit::focusInEvent(QFocusEvent* event) {
 }
 
 void Edit::focusOutEvent(QFocusEvent* event) {
-    leftWithWindow_ = event->reason() == Qt::ActiveWindowFocusReason ||
-                      event->reason() == Qt::PopupFocusReason;
+    leftWithWindow_ =
+        event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
     QLineEdit::focusOutEvent(event);
 }
 

@@ -1,3 +1,5 @@
+// A label: its exact caption, self-sizing to the left, its reading order, its copy menu.
+
 #include "forms/controls/Label.h"
 
 #include "forms/application/Accessibility.h"
@@ -114,7 +116,8 @@ QSize Label::captionSize() const {
                       2 * margin() + margins.top() + margins.bottom());
     // As the hint: the horizontal and vertical centring left out, which only move the text.
     const int flags = int(alignment()) & ~(Qt::AlignVCenter | Qt::AlignHCenter);
-    const QRect bounds = fontMetrics().boundingRect(0, 0, 2000 - extra.width(), 2000, flags, text());
+    const QRect bounds =
+        fontMetrics().boundingRect(0, 0, 2000 - extra.width(), 2000, flags, text());
     return (bounds.size() + extra).expandedTo(minimumSize());
 }
 

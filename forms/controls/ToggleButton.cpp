@@ -1,3 +1,5 @@
+// A speed button used as a toggle: down or up, its click notifies.
+
 #include "forms/controls/ToggleButton.h"
 
 #include "forms/application/Accessibility.h"

@@ -19,7 +19,7 @@ namespace forms {
 constexpr uint32_t kContextHelpCommand = 0xF180;
 
 class DisplayPlatform {
-public:
+  public:
     virtual ~DisplayPlatform() = default;
 
     // Whether the display system lets a program move its window into the topmost band.

@@ -1,3 +1,5 @@
+// The refusal of the maximised and full-screen states, on every display platform.
+
 #include "forms/platform/LargerStates.h"
 
 #include "forms/platform/DisplayPlatform.h"
@@ -18,15 +20,16 @@ constexpr Qt::WindowStates kLargerStates = Qt::WindowMaximized | Qt::WindowFullS
 Q_LOGGING_CATEGORY(largerStatesLog, "solvara.largerstates", QtWarningMsg)
 
 class LargerStateRefusal : public QObject {
-public:
+  public:
     explicit LargerStateRefusal(QWidget& window) : QObject(&window), window_(window) {
         window.installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &window_) {
-            if (event->type() == QEvent::WindowStateChange && (window_.windowState() & kLargerStates))
+            if (event->type() == QEvent::WindowStateChange &&
+                (window_.windowState() & kLargerStates))
                 leaveLargerStateSoon();
             else if (event->type() == QEvent::Show)
                 followNativeWindow();
@@ -40,7 +43,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     // Once the report of the state has been handled: a display system may report it from
     // inside its own change of state (Wayland), where a request to leave would not be heard.
     void leaveLargerStateSoon() {
@@ -49,8 +52,8 @@ private:
             [this] {
                 if (!(window_.windowState() & kLargerStates))
                     return;
-                qCInfo(largerStatesLog) << window_.windowTitle() << "leaves the larger state"
-                                        << window_.windowState();
+                qCInfo(largerStatesLog)
+                    << window_.windowTitle() << "leaves the larger state" << window_.windowState();
                 window_.setWindowState(window_.windowState() & ~kLargerStates);
             },
             Qt::QueuedConnection);

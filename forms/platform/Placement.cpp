@@ -1,3 +1,5 @@
+// Where the program's windows open: stored positions, beside another window, boxes centred.
+
 #include "forms/platform/Placement.h"
 
 #include <QScreen>
@@ -65,8 +67,8 @@ std::optional<QPoint> besidePlacement(const QWidget& window, const QWidget& anch
     return besidePosition(screen->availableGeometry(), anchor.frameGeometry(), frame);
 }
 
-QPoint centredBoxPosition(const QRect& available, const QSize& client,
-                          const QMargins& ownerBorders, const QMargins& knownBorders) {
+QPoint centredBoxPosition(const QRect& available, const QSize& client, const QMargins& ownerBorders,
+                          const QMargins& knownBorders) {
     const QSize frame = client.grownBy(ownerBorders);
     const QPoint frameCorner = available.center() - QPoint(frame.width() / 2, frame.height() / 2);
     return frameCorner + corner(ownerBorders) - corner(knownBorders);

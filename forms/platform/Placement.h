@@ -35,8 +35,8 @@ std::optional<QPoint> besidePlacement(const QWidget& window, const QWidget& anch
 // A window being shown takes a move as its frame's corner where the platform already
 // knows its borders (`knownBorders`: Windows), and as its client area's corner where it
 // does not yet (none known: X11).
-QPoint centredBoxPosition(const QRect& available, const QSize& client,
-                          const QMargins& ownerBorders, const QMargins& knownBorders);
+QPoint centredBoxPosition(const QRect& available, const QSize& client, const QMargins& ownerBorders,
+                          const QMargins& knownBorders);
 
 // The borders of a window's frame around its client area, as the toolkit knows them.
 QMargins frameBorders(const QWidget& window);

@@ -1,3 +1,5 @@
+// The display platform where the toolkit does all of it.
+
 #include "forms/platform/ToolkitPlatform.h"
 
 #include "forms/platform/PlatformUnits.h"

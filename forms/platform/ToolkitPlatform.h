@@ -7,7 +7,7 @@
 namespace forms::platforms {
 
 class ToolkitPlatform : public DisplayPlatform {
-public:
+  public:
     bool canStayOnTop() const override { return true; }
     void restack(QWidget&, bool) override {}
     void placeFrameAt(QWidget&, QPoint) override {}

@@ -17,7 +17,7 @@ HWND handleOf(QWidget& window) {
 }
 
 class WindowsPlatform final : public ToolkitPlatform {
-public:
+  public:
     void placeFrameAt(QWidget& window, QPoint position) override {
         SetWindowPos(handleOf(window), nullptr, position.x(), position.y(), 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

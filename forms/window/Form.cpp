@@ -1,3 +1,5 @@
+// The window base: stored layout, frame, showing, keys, topmost band.
+
 #include "forms/window/Form.h"
 
 #include "forms/application/Accessibility.h"
@@ -18,7 +20,8 @@
 
 namespace forms {
 
-Form::Form(QWidget* parent) : QWidget(parent), systemCommands_(new SystemCommands(*this, onSysCommand)) {
+Form::Form(QWidget* parent)
+    : QWidget(parent), systemCommands_(new SystemCommands(*this, onSysCommand)) {
     // A dialog frame: title, system menu and close; no resizing, minimise or maximise.
     // Windows draws a resizable border for a dialog unless told that its size is fixed.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -107,8 +110,8 @@ void Form::setVisible(bool visible) {
 
 Button* Form::defaultButton() const {
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
-        if (auto* button = qobject_cast<Button*>(w); button && button->window() == this &&
-                                                     button->isDefault())
+        if (auto* button = qobject_cast<Button*>(w);
+            button && button->window() == this && button->isDefault())
             return button;
     return nullptr;
 }

@@ -1,3 +1,5 @@
+// A key press's journey through a window: commands, key preview, Enter and Escape.
+
 #include "forms/window/KeyRouter.h"
 
 #include "forms/application/Event.h"

@@ -1,3 +1,5 @@
+// A stored layout scaled to the screen, rounded as the platform's MulDiv rounds.
+
 #include "forms/window/Scaling.h"
 
 #include <QWidget>

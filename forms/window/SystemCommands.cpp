@@ -1,3 +1,5 @@
+// The system commands a window hears, native or reported to the application.
+
 #include "forms/window/SystemCommands.h"
 
 #include "forms/application/Event.h"

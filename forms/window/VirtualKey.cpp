@@ -1,3 +1,5 @@
+// The Windows virtual-key codes of the toolkit's keys.
+
 #include "forms/window/VirtualKey.h"
 
 #include <Qt>
