@@ -3,6 +3,7 @@
 #include "forms/application/Accessibility.h"
 
 #include "forms/application/FieldFocusOrder.h"
+#include "forms/platform/DisplayPlatform.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -23,12 +24,6 @@ constexpr char kAnnouncedProperty[] = "announced";
 constexpr char kDownProperty[] = "announcedWhenDown";
 constexpr char kUpProperty[] = "announcedWhenUp";
 constexpr char kAnnouncementName[] = "forms-announcement";
-
-// Orca, through AT-SPI, needs two measures that Windows' UI Automation clients do not:
-// the focus on a closed list's item, and a field's focus-in after its focus report.
-bool needsOrcasMeasures() {
-    return QGuiApplication::platformName() != QLatin1String("windows");
-}
 
 std::function<void(QAccessibleEvent&)>& eventSink() {
     static std::function<void(QAccessibleEvent&)> sink;
@@ -61,8 +56,8 @@ public:
 
 // Orca speaks the list of a closed combo box only as the focus on its current item.
 void presentItemOfClosedList(QComboBox& list, int index) {
-    if (index < 0 || !listening() || !needsOrcasMeasures() || !list.hasFocus() ||
-        list.view()->isVisible())
+    if (index < 0 || !listening() || !displayPlatform().screenReadersUseAtSpi() ||
+        !list.hasFocus() || list.view()->isVisible())
         return;
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list.view());
     QAccessibleTableInterface* items = view ? view->tableInterface() : nullptr;
@@ -229,7 +224,7 @@ void install() {
     static bool installed = false;
     if (!installed) {
         QAccessible::installFactory(factory);
-        if (needsOrcasMeasures())
+        if (displayPlatform().screenReadersUseAtSpi())
             orderFieldFocusAfterItsReport();
     }
     installed = true;
@@ -262,7 +257,8 @@ void announce(QWidget& control, const QString& text) {
         return;
     QPointer<QWidget> window = control.window();
     QMetaObject::invokeMethod(
-        window, [window, text] {
+        window,
+        [window, text] {
             if (window)
                 sendAnnouncement(*window, text);
         },

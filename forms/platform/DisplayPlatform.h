@@ -19,7 +19,7 @@ namespace forms {
 constexpr uint32_t kContextHelpCommand = 0xF180;
 
 class DisplayPlatform {
-  public:
+public:
     virtual ~DisplayPlatform() = default;
 
     // Whether the display system lets a program move its window into the topmost band.
@@ -38,6 +38,11 @@ class DisplayPlatform {
     // state again (a title bar the toolkit draws on Wayland). Elsewhere the window is told
     // of the state and leaves it.
     virtual bool largerStatesAskTheDisplaySystem() const = 0;
+
+    // Whether screen readers hear the program through AT-SPI (Linux's accessibility bus),
+    // whose Orca needs the focus on a closed list's item and a field's focus-in after its
+    // focus report; Windows' UI Automation clients need neither.
+    virtual bool screenReadersUseAtSpi() const = 0;
 
     // The code of the system command (title bar, system menu) that a native message to a
     // window carries, or nullopt for any other message.

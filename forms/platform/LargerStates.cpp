@@ -20,12 +20,12 @@ constexpr Qt::WindowStates kLargerStates = Qt::WindowMaximized | Qt::WindowFullS
 Q_LOGGING_CATEGORY(largerStatesLog, "solvara.largerstates", QtWarningMsg)
 
 class LargerStateRefusal : public QObject {
-  public:
+public:
     explicit LargerStateRefusal(QWidget& window) : QObject(&window), window_(window) {
         window.installEventFilter(this);
     }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &window_) {
             if (event->type() == QEvent::WindowStateChange &&
@@ -43,7 +43,7 @@ class LargerStateRefusal : public QObject {
         return false;
     }
 
-  private:
+private:
     // Once the report of the state has been handled: a display system may report it from
     // inside its own change of state (Wayland), where a request to leave would not be heard.
     void leaveLargerStateSoon() {

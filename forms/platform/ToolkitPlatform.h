@@ -7,11 +7,12 @@
 namespace forms::platforms {
 
 class ToolkitPlatform : public DisplayPlatform {
-  public:
+public:
     bool canStayOnTop() const override { return true; }
     void restack(QWidget&, bool) override {}
     void placeFrameAt(QWidget&, QPoint) override {}
     bool largerStatesAskTheDisplaySystem() const override { return false; }
+    bool screenReadersUseAtSpi() const override { return true; }
     std::optional<uint32_t> systemCommand(const QByteArray&, const void*) override {
         return std::nullopt;
     }

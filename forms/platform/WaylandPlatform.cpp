@@ -10,7 +10,7 @@ namespace forms::platforms {
 
 namespace {
 class WaylandPlatform final : public ToolkitPlatform {
-  public:
+public:
     bool canStayOnTop() const override { return false; }
     bool largerStatesAskTheDisplaySystem() const override { return true; }
 };

@@ -17,7 +17,7 @@ HWND handleOf(QWidget& window) {
 }
 
 class WindowsPlatform final : public ToolkitPlatform {
-  public:
+public:
     void placeFrameAt(QWidget& window, QPoint position) override {
         SetWindowPos(handleOf(window), nullptr, position.x(), position.y(), 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -30,6 +30,8 @@ class WindowsPlatform final : public ToolkitPlatform {
         SetWindowPos(handleOf(window), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
+
+    bool screenReadersUseAtSpi() const override { return false; }
 
     std::optional<uint32_t> systemCommand(const QByteArray& eventType,
                                           const void* message) override {

@@ -37,7 +37,7 @@ bool isContextHelpMessage(const xcb_client_message_event_t& message) {
 }
 
 class X11Platform final : public ToolkitPlatform {
-  public:
+public:
     std::optional<uint32_t> systemCommand(const QByteArray& eventType,
                                           const void* message) override {
         if (eventType != "xcb_generic_event_t")

@@ -25,7 +25,7 @@ struct SysCommandMessage {
 using SysCommandEvent = std::function<void(SysCommandMessage& message)>;
 
 class SystemCommands : public QObject {
-  public:
+public:
     // Hears the commands of `window` for `handler`, which is the window's own handler slot
     // and lives as long as the window.
     SystemCommands(QWidget& window, const SysCommandEvent& handler);
@@ -35,10 +35,10 @@ class SystemCommands : public QObject {
     // Runs the handler for `code`; true when it took the command.
     bool run(uint32_t code);
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     QWidget& window_;
     const SysCommandEvent& handler_;
 };

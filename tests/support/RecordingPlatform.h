@@ -32,6 +32,7 @@ struct RecordingPlatform : forms::DisplayPlatform {
     void restack(QWidget&, bool topmost) override { restacks.push_back(topmost); }
     void placeFrameAt(QWidget&, QPoint position) override { placements.push_back(position); }
     bool largerStatesAskTheDisplaySystem() const override { return asksTheDisplaySystem; }
+    bool screenReadersUseAtSpi() const override { return true; }
     std::optional<uint32_t> systemCommand(const QByteArray& type, const void*) override {
         if (type == "help")
             return forms::kContextHelpCommand;
