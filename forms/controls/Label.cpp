@@ -70,7 +70,11 @@ void Label::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
+// The rows are marked at every change of a field: a label whose weight stays is measured
+// no more.
 void Label::setBold(bool on) {
+    if (font().bold() == on)
+        return;
     QFont bold = font();
     bold.setBold(on);
     setFont(bold);
