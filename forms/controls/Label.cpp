@@ -140,11 +140,12 @@ bool Label::drawsItsOwnCaption() const {
 }
 
 const QTextLayout& Label::ownCaptionLayout() const {
-    if (captionLayout_ && captionLayout_->text() == text() && captionLayout_->font() == font())
+    if (captionLayout_ && captionLayout_->text() == text() && captionLayout_->font() == font() &&
+        captionLayout_->textOption().textDirection() == layoutDirection())
         return *captionLayout_;
     captionLayout_ = std::make_unique<QTextLayout>(text(), font(), const_cast<Label*>(this));
     captionLayout_->setCacheEnabled(true);
-    captionLayout_->setFlags(textFlags());
+    captionLayout_->setFlags(textFlags()); // the forced reading order
     captionLayout_->beginLayout();
     QTextLine line = captionLayout_->createLine();
     line.setLineWidth(0x01000000); // one line, however long

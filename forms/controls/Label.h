@@ -57,7 +57,7 @@ private:
     const QTextLayout& ownCaptionLayout() const;
     qreal ownCaptionHeight() const;
 
-    // The caption's one layout, measured and drawn, while caption and font stay.
+    // The caption's one layout, measured and drawn, while caption, font and order stay.
     mutable std::unique_ptr<QTextLayout> captionLayout_;
 
     QString caption_;
