@@ -16,6 +16,8 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace forms {
 
 Label::Label(QWidget* parent) : QLabel(parent) {
@@ -128,15 +130,16 @@ int Label::textFlags() const {
     return flags;
 }
 
-// A bold caption is measured and drawn from one layout of its own. The toolkit's text
-// drawing asks the font for its line spacing apart from the text, which loads the bold
-// font once more, for the script-neutral text no bold caption has: at start-up, for the
-// one bold label. A caption of one line, without spaces at its ends, drawn enabled.
+// A bold caption in the Arabic script alone (a row's name) is measured and drawn from one
+// layout of its own. The toolkit's text drawing asks the font for its line spacing apart
+// from the text, which loads the bold font once more, for script-neutral text the caption
+// does not have: at start-up, for the one bold label. Its Arabic face has that spacing too.
 bool Label::drawsItsOwnCaption() const {
     const QString& shown = text();
     return font().bold() && isEnabled() && !wordWrap() && textFormat() == Qt::PlainText &&
-           !shown.isEmpty() && !shown.front().isSpace() && !shown.back().isSpace() &&
-           !shown.contains(u'\n') && !shown.contains(u'\t') && !shown.contains(u'&');
+           !shown.isEmpty() && std::all_of(shown.begin(), shown.end(), [](QChar c) {
+               return c.script() == QChar::Script_Arabic;
+           });
 }
 
 const QTextLayout& Label::ownCaptionLayout() const {

@@ -124,10 +124,10 @@ TEST(Label, FitsItsCaptionAsTheToolkitsHintMeasuresIt) {
                 }
 }
 
-// A bold caption is drawn by the label itself; it must look exactly as the toolkit's own
+// A bold row name is drawn by the label itself; it must look exactly as the toolkit's own
 // text drawing would draw it, wherever the label's alignment puts it.
 TEST(Label, DrawsABoldCaptionAsTheToolkitDoes) {
-    const char* const captions[] = {"ميلادى", "قمرى", "+ / -", "2024/3/25", "Solvara"};
+    const char* const captions[] = {"ميلادى", "شمسى", "قمرى"};
     const Qt::Alignment alignments[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignTop,
                                        Qt::AlignHCenter | Qt::AlignBottom};
     for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight})
