@@ -40,6 +40,7 @@ QIcon windowIcon() {
 // window, in place of the position stored in its layout.
 void showDaysBetween(ProgramWindows& windows) {
     TDaysBetweenF& dialog = windows.DaysBetweenF;
+    dialog.fitToScreen(); // its size as it will be shown
     if (!dialog.isVisible())
         if (const std::optional<QPoint> beside = forms::besidePlacement(dialog, windows.Form1))
             dialog.placeAt(*beside);

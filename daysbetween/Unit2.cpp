@@ -48,7 +48,8 @@ TDateTime evaluateDate(int calendarItem, uint16_t year, uint16_t month, uint16_t
 }
 } // namespace
 
-TDaysBetweenF::TDaysBetweenF(QWidget* parent) : forms::Form(parent) {
+// Created hidden as the program starts, and shown by the main window's command.
+TDaysBetweenF::TDaysBetweenF(QWidget* parent) : forms::Form(parent, Opening::OnDemand) {
     setupUi(this);
     const auto change = [this](QObject* sender) { d1eChange(sender); };
     for (forms::Edit* field : {d1e, m1e, y1e, d2e, m2e, y2e})

@@ -13,12 +13,18 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextLayout>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace forms {
 
 Label::Label(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
 }
+
+Label::~Label() = default;
 
 void Label::setCaption(const QString& caption) {
     caption_ = caption;
@@ -70,16 +76,18 @@ void Label::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
+// The rows are marked at every change of a field: a label whose weight stays is measured
+// no more.
 void Label::setBold(bool on) {
+    if (font().bold() == on)
+        return;
     QFont bold = font();
     bold.setBold(on);
     setFont(bold);
     fitToCaption();
 }
 
-// The toolkit reads a plain label's order from its text, so "+ / -" would read
-// left-to-right in a right-to-left window. A label that shows its text as a document
-// (a selectable one) is left to the toolkit.
+// A label that shows its text as a document (a selectable one) is left to the toolkit.
 void Label::paintEvent(QPaintEvent* event) {
     if (textInteractionFlags() & ~Qt::LinksAccessibleByMouse) {
         QLabel::paintEvent(event);
@@ -88,13 +96,71 @@ void Label::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QStyleOption option;
     option.initFrom(this);
+    if (drawsItsOwnCaption()) {
+        painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+        const QTextLayout& layout = ownCaptionLayout();
+        const QRectF box = contentsRect();
+        const int flags = textFlags();
+        const QTextLine line = layout.lineAt(0);
+        qreal x = 0;
+        if (flags & Qt::AlignRight)
+            x = box.width() - line.horizontalAdvance();
+        else if (flags & Qt::AlignHCenter)
+            x = (box.width() - line.horizontalAdvance()) / 2;
+        qreal y = 0;
+        if (flags & Qt::AlignBottom)
+            y = box.height() - ownCaptionHeight();
+        else if (flags & Qt::AlignVCenter)
+            y = (box.height() - ownCaptionHeight()) / 2;
+        layout.draw(&painter, box.topLeft() + QPointF(x, y));
+        return;
+    }
+    style()->drawItemText(&painter, contentsRect(), textFlags(), option.palette, isEnabled(),
+                          text(), foregroundRole());
+}
+
+// The toolkit reads a plain label's order from its text, so "+ / -" would read
+// left-to-right in a right-to-left window: the label's own order is forced.
+int Label::textFlags() const {
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
                 (rtl ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
     if (wordWrap())
         flags |= Qt::TextWordWrap;
-    style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(),
-                          foregroundRole());
+    return flags;
+}
+
+// A bold caption in the Arabic script alone (a row's name) is measured and drawn from one
+// layout of its own. The toolkit's text drawing asks the font for its line spacing apart
+// from the text, which loads the bold font once more, for script-neutral text the caption
+// does not have: at start-up, for the one bold label. Its Arabic face has that spacing too.
+bool Label::drawsItsOwnCaption() const {
+    const QString& shown = text();
+    return font().bold() && isEnabled() && !wordWrap() && textFormat() == Qt::PlainText &&
+           !shown.isEmpty() && std::all_of(shown.begin(), shown.end(), [](QChar c) {
+               return c.script() == QChar::Script_Arabic;
+           });
+}
+
+const QTextLayout& Label::ownCaptionLayout() const {
+    if (captionLayout_ && captionLayout_->text() == text() && captionLayout_->font() == font() &&
+        captionLayout_->textOption().textDirection() == layoutDirection())
+        return *captionLayout_;
+    captionLayout_ = std::make_unique<QTextLayout>(text(), font(), const_cast<Label*>(this));
+    captionLayout_->setCacheEnabled(true);
+    captionLayout_->setFlags(textFlags()); // the forced reading order
+    captionLayout_->beginLayout();
+    QTextLine line = captionLayout_->createLine();
+    line.setLineWidth(0x01000000); // one line, however long
+    line.setPosition(QPointF(0, qCeil(line.leading())));
+    captionLayout_->endLayout();
+    return *captionLayout_;
+}
+
+// The line's spacing above it, on a whole pixel, then the line.
+qreal Label::ownCaptionHeight() const {
+    const QTextLine line = ownCaptionLayout().lineAt(0);
+    return line.y() + line.ascent() + line.descent();
 }
 
 void Label::startFitting() {
@@ -114,6 +180,11 @@ QSize Label::captionSize() const {
     const QMargins margins = contentsMargins();
     const QSize extra(2 * margin() + margins.left() + margins.right(),
                       2 * margin() + margins.top() + margins.bottom());
+    if (drawsItsOwnCaption()) {
+        const QTextLine line = ownCaptionLayout().lineAt(0);
+        const QSize caption(qCeil(line.naturalTextWidth()), qCeil(ownCaptionHeight()));
+        return (caption + extra).expandedTo(minimumSize());
+    }
     // As the hint: the horizontal and vertical centring left out, which only move the text.
     const int flags = int(alignment()) & ~(Qt::AlignVCenter | Qt::AlignHCenter);
     const QRect bounds =

@@ -6,6 +6,10 @@
 
 #include <QLabel>
 
+#include <memory>
+
+class QTextLayout;
+
 namespace forms {
 
 class Label : public QLabel {
@@ -16,6 +20,7 @@ class Label : public QLabel {
 
 public:
     explicit Label(QWidget* parent = nullptr);
+    ~Label() override;
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
@@ -47,6 +52,13 @@ protected:
 private:
     QSize captionSize() const;
     void fitToCaption();
+    int textFlags() const;
+    bool drawsItsOwnCaption() const;
+    const QTextLayout& ownCaptionLayout() const;
+    qreal ownCaptionHeight() const;
+
+    // The caption's one layout, measured and drawn, while caption, font and order stay.
+    mutable std::unique_ptr<QTextLayout> captionLayout_;
 
     QString caption_;
     bool autoSize_ = true;

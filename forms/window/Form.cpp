@@ -20,8 +20,8 @@
 
 namespace forms {
 
-Form::Form(QWidget* parent)
-    : QWidget(parent), systemCommands_(new SystemCommands(*this, onSysCommand)) {
+Form::Form(QWidget* parent, Opening opening)
+    : QWidget(parent), opening_(opening), systemCommands_(new SystemCommands(*this, onSysCommand)) {
     // A dialog frame: title, system menu and close; no resizing, minimise or maximise.
     // Windows draws a resizable border for a dialog unless told that its size is fixed.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -50,7 +50,8 @@ void Form::layoutLoaded() {
         list->onDropDown = [this](QWidget* items) { items->installEventFilter(this); };
     if (contextHelpButton_)
         setWindowFlag(Qt::WindowContextHelpButtonHint, true);
-    scaleToScreen();
+    if (opening_ == Opening::AtStart)
+        fitToScreen();
     const QScreen* screen = QGuiApplication::primaryScreen();
     move(logicalPosition(storedPosition_, screen ? screen->devicePixelRatio() : 1.0));
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
@@ -60,30 +61,43 @@ void Form::layoutLoaded() {
         }
 }
 
+// A window opened at start takes each part of its font as it arrives, in whatever order.
+void Form::setLayoutFont(const QFont& font) {
+    layoutFont_ = font;
+    if (opening_ == Opening::AtStart)
+        applyLayoutFont();
+}
+
 void Form::setDesignDpi(int dpi) {
     designDpi_ = dpi;
-    applyFontHeight();
+    if (opening_ == Opening::AtStart)
+        applyLayoutFont();
 }
 
 void Form::setFontPixelHeight(int height) {
     fontPixelHeight_ = height;
-    applyFontHeight();
+    if (opening_ == Opening::AtStart)
+        applyLayoutFont();
 }
 
-// The font height follows the ratio of the screen's resolution to the design resolution.
-void Form::applyFontHeight() {
-    if (fontPixelHeight_ <= 0)
-        return;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : designDpi_;
-    QFont scaledFont = font();
-    scaledFont.setPixelSize(scaling::fontPixelHeight(fontPixelHeight_, dpi, designDpi_));
+// The font's height follows the ratio of the screen's resolution to the design resolution.
+void Form::applyLayoutFont() {
+    QFont scaledFont = layoutFont_;
+    if (fontPixelHeight_ > 0) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : designDpi_;
+        scaledFont.setPixelSize(scaling::fontPixelHeight(fontPixelHeight_, dpi, designDpi_));
+    }
     setFont(scaledFont);
 }
 
-// The geometry follows the ratio of the text height of the scaled font to the design
-// text height.
-void Form::scaleToScreen() {
+// The geometry follows the ratio of the scaled font's text height to the design one.
+void Form::fitToScreen() {
+    if (fittedToScreen_)
+        return;
+    fittedToScreen_ = true;
+    if (opening_ == Opening::OnDemand)
+        applyLayoutFont();
     const int textHeight = fontMetrics().height();
     const int designHeight = designTextHeight_ > 0 ? designTextHeight_ : textHeight;
     scaling::scaleLayout(*this, textHeight, designHeight);
@@ -99,6 +113,8 @@ void Form::placeAt(QPoint position) {
 void Form::setVisible(bool visible) {
     // The labels measure their captions once the window is first shown, so a window created
     // hidden (the days-between window) lays out no text before it is needed.
+    if (visible)
+        fitToScreen(); // a window opened on demand
     if (visible && !shownBefore_)
         for (Label* label : findChildren<Label*>(Qt::FindDirectChildrenOnly))
             label->startFitting();

@@ -10,6 +10,7 @@
 #include "forms/window/SystemCommands.h"
 #include "forms/window/VirtualKey.h"
 
+#include <QFont>
 #include <QKeySequence>
 #include <QPoint>
 #include <QWidget>
@@ -22,7 +23,9 @@ class Button;
 
 class Form : public QWidget {
     Q_OBJECT
-    // The stored layout: font height and geometry at the design resolution, in any order.
+    // The stored layout: font, font height and geometry at the design resolution, in any
+    // order.
+    Q_PROPERTY(QFont layoutFont READ layoutFont WRITE setLayoutFont)
     Q_PROPERTY(int designDpi READ designDpi WRITE setDesignDpi)
     Q_PROPERTY(int designTextHeight READ designTextHeight WRITE setDesignTextHeight)
     Q_PROPERTY(int fontPixelHeight READ fontPixelHeight WRITE setFontPixelHeight)
@@ -30,7 +33,14 @@ class Form : public QWidget {
     Q_PROPERTY(bool contextHelpButton READ contextHelpButton WRITE setContextHelpButton)
 
 public:
-    explicit Form(QWidget* parent = nullptr);
+    // When the window is first shown. One shown as the program starts takes its layout's
+    // font as the layout arrives, so the controls the layout creates next are laid out in
+    // their final font once. One created hidden and opened on demand takes its font, and
+    // its scaling, as it is first shown: every field lays its text out again as its font
+    // changes, and nothing is laid out in its font before the window is needed.
+    enum class Opening { AtStart, OnDemand };
+
+    explicit Form(QWidget* parent = nullptr, Opening opening = Opening::AtStart);
 
     NotifyEvent onShow;
     KeyEvent onKeyDown;
@@ -38,14 +48,21 @@ public:
     // Windows every command of the title bar and the system menu.
     SysCommandEvent onSysCommand;
 
+    const QFont& layoutFont() const { return layoutFont_; }
+    void setLayoutFont(const QFont& font);
     int designDpi() const { return designDpi_; }
     void setDesignDpi(int dpi);
     int designTextHeight() const { return designTextHeight_; }
     void setDesignTextHeight(int height) { designTextHeight_ = height; }
     int fontPixelHeight() const { return fontPixelHeight_; }
-    // The font takes its height, scaled to the screen, at once, so the controls that the
-    // stored layout creates next are measured with their final font.
     void setFontPixelHeight(int height);
+
+    // Scales the stored layout to the screen, once: the font to the screen's resolution,
+    // then the geometry by the font's text height. A window opened at start does it as its
+    // layout is loaded, one opened on demand as it is first shown; call it sooner where the
+    // final size is needed before that (placing the window beside another).
+    void fitToScreen();
+
     QPoint storedPosition() const { return storedPosition_; }
     void setStoredPosition(QPoint position) { storedPosition_ = position; }
     bool contextHelpButton() const { return contextHelpButton_; }
@@ -65,8 +82,8 @@ public:
     // (native Wayland).
     static bool canStayOnTop();
 
-    // The labels fit their captions as the window is first shown; the native window's
-    // exact placement follows the first showing.
+    // The layout is fitted to the screen and the labels fit their captions as the window
+    // is first shown; the native window's exact placement follows the first showing.
     void setVisible(bool visible) override;
 
     // Sends the window a key-down, synchronously, as the platform would.
@@ -81,8 +98,8 @@ public:
     void addKeyCommand(const QKeySequence& keys, std::function<void()> command);
 
 protected:
-    // Call once the stored layout is loaded: scales it to the screen's resolution,
-    // fixes the frame, moves the window to its stored position and puts the focus on the
+    // Call once the stored layout is loaded: fixes the frame, fits a window opened at start
+    // to the screen, moves the window to its stored position and puts the focus on the
     // first control of the tab order.
     void layoutLoaded();
 
@@ -92,18 +109,20 @@ protected:
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    void applyFontHeight();
-    void scaleToScreen();
+    void applyLayoutFont();
     void pressForEnter();
     bool copyLabelSelection() const;
     bool isInOwnDroppedDownList(QObject* watched) const;
 
+    Opening opening_;
+    QFont layoutFont_;
     int designDpi_ = 96;
     int designTextHeight_ = 0;
     int fontPixelHeight_ = 0;
     QPoint storedPosition_;
     bool contextHelpButton_ = false;
     bool placedByCaller_ = false;
+    bool fittedToScreen_ = false;
     bool shownBefore_ = false;
     KeyRouter keys_;
     SystemCommands* systemCommands_; // owned as a child

@@ -28,6 +28,7 @@ namespace {
 // A window as a stored layout makes it: properties first, then layoutLoaded().
 class LayoutForm : public forms::Form {
 public:
+    explicit LayoutForm(Opening opening = Opening::AtStart) : forms::Form(nullptr, opening) {}
     using forms::Form::layoutLoaded;
     using forms::Form::nativeEvent;
 };
@@ -90,6 +91,55 @@ TEST(Form, FontHeightFollowsTheDesignResolutionInAnyOrder) {
     fontFirst.setDesignDpi(120);
     EXPECT_EQ(resolutionFirst.font().pixelSize(), expected);
     EXPECT_EQ(fontFirst.font().pixelSize(), expected);
+}
+
+// A window opened on demand takes its font and its scaling later than one opened at start,
+// as it is first shown or sooner when asked, and ends up with the same font, field and
+// size: its field, created before the font came, takes it too.
+TEST(Form, WindowOpenedOnDemandEndsUpAsOneOpenedAtStart) {
+    struct Window {
+        LayoutForm form;
+        forms::Edit* field;
+        explicit Window(forms::Form::Opening opening) : form(opening) {
+            QFont font(QStringLiteral("Tahoma"));
+            font.setBold(true); // a part of the font besides its height
+            form.setLayoutFont(font);
+            form.setDesignDpi(72); // a design resolution unlike any test screen's
+            form.setDesignTextHeight(9);
+            form.setFontPixelHeight(8);
+            form.resize(200, 100);
+            field = new forms::Edit(&form);
+            field->setGeometry(10, 20, 60, 18);
+            form.layoutLoaded();
+        }
+    };
+    Window atStart(forms::Form::Opening::AtStart);
+    Window onDemand(forms::Form::Opening::OnDemand);
+    ASSERT_NE(atStart.form.size(), QSize(200, 100)) << "no scaling to compare";
+    const auto expectSame = [&] {
+        EXPECT_EQ(onDemand.form.font(), atStart.form.font());
+        EXPECT_EQ(onDemand.field->font(), atStart.field->font());
+        EXPECT_EQ(onDemand.field->geometry(), atStart.field->geometry());
+        EXPECT_EQ(onDemand.form.size(), atStart.form.size());
+    };
+    {
+        SCOPED_TRACE("asked before the first showing");
+        Window asked(forms::Form::Opening::OnDemand);
+        asked.form.fitToScreen();
+        EXPECT_EQ(asked.form.size(), atStart.form.size());
+        EXPECT_EQ(asked.field->geometry(), atStart.field->geometry());
+    }
+    {
+        SCOPED_TRACE("first shown");
+        onDemand.form.show();
+        expectSame();
+    }
+    {
+        SCOPED_TRACE("shown again: scaled once");
+        onDemand.form.hide();
+        onDemand.form.show();
+        expectSame();
+    }
 }
 
 // The operating system's window is placed exactly at the stored position once, as the

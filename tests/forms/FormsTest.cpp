@@ -17,6 +17,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -118,6 +122,52 @@ TEST(Label, FitsItsCaptionAsTheToolkitsHintMeasuresIt) {
                     EXPECT_EQ(label.size(), label.sizeHint()) << where.toStdString();
                     EXPECT_EQ(label.geometry().right(), 219) << where.toStdString();
                 }
+}
+
+// A bold row name is drawn by the label itself; it must look exactly as the toolkit's own
+// text drawing would draw it, wherever the label's alignment puts it.
+TEST(Label, DrawsABoldCaptionAsTheToolkitDoes) {
+    const char* const captions[] = {"ميلادى", "شمسى", "قمرى"};
+    const Qt::Alignment alignments[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignTop,
+                                       Qt::AlignHCenter | Qt::AlignBottom};
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight})
+        for (const Qt::Alignment alignment : alignments)
+            for (const char* caption : captions) {
+                QWidget window;
+                window.setLayoutDirection(direction);
+                QFont font(QStringLiteral("Tahoma"));
+                font.setPixelSize(11);
+                window.setFont(font);
+                forms::Label label(&window);
+                label.setAutoSize(false);
+                label.setGeometry(10, 10, 90, 31); // room to align in, odd for half pixels
+                label.setAlignment(alignment);
+                label.setBold(true);
+                label.setCaption(QString::fromUtf8(caption));
+                QImage drawn(label.size(), QImage::Format_ARGB32_Premultiplied);
+                drawn.fill(Qt::transparent);
+                label.render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+                QImage toolkits(label.size(), QImage::Format_ARGB32_Premultiplied);
+                toolkits.fill(Qt::transparent);
+                {
+                    QPainter painter(&toolkits);
+                    painter.setFont(label.font());
+                    QStyleOption option;
+                    option.initFrom(&label);
+                    const int flags = int(QStyle::visualAlignment(direction, alignment)) |
+                                      (direction == Qt::RightToLeft ? Qt::TextForceRightToLeft
+                                                                    : Qt::TextForceLeftToRight);
+                    label.style()->drawItemText(&painter, label.contentsRect(), flags, option.palette,
+                                                true, label.text(), label.foregroundRole());
+                }
+                const QString where = QStringLiteral("%1, direction %2, alignment %3")
+                                          .arg(QString::fromUtf8(caption)).arg(direction)
+                                          .arg(int(alignment));
+                QImage blank(label.size(), QImage::Format_ARGB32_Premultiplied);
+                blank.fill(Qt::transparent);
+                ASSERT_NE(toolkits, blank) << "nothing drawn";
+                EXPECT_TRUE(drawn == toolkits) << where.toStdString();
+            }
 }
 
 TEST(ComboBox, OnlyTheUsersPickNotifies) {
