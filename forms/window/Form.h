@@ -33,11 +33,11 @@ class Form : public QWidget {
     Q_PROPERTY(bool contextHelpButton READ contextHelpButton WRITE setContextHelpButton)
 
 public:
-    // When the window is first shown. One shown as the program starts takes its layout's
-    // font as the layout arrives, so the controls the layout creates next are laid out in
-    // their final font once. One created hidden and opened on demand takes its font, and
-    // its scaling, as it is first shown: every field lays its text out again as its font
-    // changes, and nothing is laid out in its font before the window is needed.
+    // When the window is first shown. Every field lays its text out again whenever its font
+    // changes, so a window shown as the program starts takes its layout's font as the layout
+    // arrives, before its controls exist; one created hidden and opened on demand takes its
+    // font, and its scaling, as it is first shown, and nothing is laid out in its font
+    // before it is needed.
     enum class Opening { AtStart, OnDemand };
 
     explicit Form(QWidget* parent = nullptr, Opening opening = Opening::AtStart);
