@@ -20,6 +20,13 @@
 
 namespace forms {
 
+namespace {
+// A laid-out caption's height: the line's spacing above it, on a whole pixel, then the line.
+qreal captionHeight(const QTextLine& line) {
+    return line.y() + line.ascent() + line.descent();
+}
+} // namespace
+
 Label::Label(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
 }
@@ -109,9 +116,9 @@ void Label::paintEvent(QPaintEvent* event) {
             x = (box.width() - line.horizontalAdvance()) / 2;
         qreal y = 0;
         if (flags & Qt::AlignBottom)
-            y = box.height() - ownCaptionHeight();
+            y = box.height() - captionHeight(line);
         else if (flags & Qt::AlignVCenter)
-            y = (box.height() - ownCaptionHeight()) / 2;
+            y = (box.height() - captionHeight(line)) / 2;
         layout.draw(&painter, box.topLeft() + QPointF(x, y));
         return;
     }
@@ -157,11 +164,6 @@ const QTextLayout& Label::ownCaptionLayout() const {
     return *captionLayout_;
 }
 
-// The line's spacing above it, on a whole pixel, then the line.
-qreal Label::ownCaptionHeight() const {
-    const QTextLine line = ownCaptionLayout().lineAt(0);
-    return line.y() + line.ascent() + line.descent();
-}
 
 void Label::startFitting() {
     fitting_ = true;
@@ -182,7 +184,7 @@ QSize Label::captionSize() const {
                       2 * margin() + margins.top() + margins.bottom());
     if (drawsItsOwnCaption()) {
         const QTextLine line = ownCaptionLayout().lineAt(0);
-        const QSize caption(qCeil(line.naturalTextWidth()), qCeil(ownCaptionHeight()));
+        const QSize caption(qCeil(line.naturalTextWidth()), qCeil(captionHeight(line)));
         return (caption + extra).expandedTo(minimumSize());
     }
     // As the hint: the horizontal and vertical centring left out, which only move the text.

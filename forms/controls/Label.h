@@ -55,7 +55,6 @@ private:
     int textFlags() const;
     bool drawsItsOwnCaption() const;
     const QTextLayout& ownCaptionLayout() const;
-    qreal ownCaptionHeight() const;
 
     // The caption's one layout, measured and drawn, while caption, font and order stay.
     mutable std::unique_ptr<QTextLayout> captionLayout_;

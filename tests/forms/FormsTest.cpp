@@ -98,6 +98,22 @@ TEST(Edit, TextSetFromOutsideTheProgramIsTheUsers) {
     EXPECT_EQ(notified, 2);
 }
 
+namespace {
+// A window laid out as the program's are: its reading order, Tahoma at 11 pixels.
+void layOutAsTheProgramDoes(QWidget& window, Qt::LayoutDirection direction) {
+    window.setLayoutDirection(direction);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    window.setFont(font);
+}
+
+QImage transparentImage(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+} // namespace
+
 // A self-sizing label measures its caption with one layout of the text; the size must be
 // the toolkit's own size hint, in either weight and reading order, with or without a margin.
 TEST(Label, FitsItsCaptionAsTheToolkitsHintMeasuresIt) {
@@ -107,10 +123,7 @@ TEST(Label, FitsItsCaptionAsTheToolkitsHintMeasuresIt) {
             for (const bool bold : {false, true})
                 for (const char* caption : captions) {
                     QWidget window;
-                    window.setLayoutDirection(direction);
-                    QFont font(QStringLiteral("Tahoma"));
-                    font.setPixelSize(11);
-                    window.setFont(font);
+                    layOutAsTheProgramDoes(window, direction);
                     forms::Label label(&window);
                     label.setGeometry(200, 10, 20, 20);
                     label.setMargin(margin);
@@ -134,21 +147,16 @@ TEST(Label, DrawsABoldCaptionAsTheToolkitDoes) {
         for (const Qt::Alignment alignment : alignments)
             for (const char* caption : captions) {
                 QWidget window;
-                window.setLayoutDirection(direction);
-                QFont font(QStringLiteral("Tahoma"));
-                font.setPixelSize(11);
-                window.setFont(font);
+                layOutAsTheProgramDoes(window, direction);
                 forms::Label label(&window);
                 label.setAutoSize(false);
                 label.setGeometry(10, 10, 90, 31); // room to align in, odd for half pixels
                 label.setAlignment(alignment);
                 label.setBold(true);
                 label.setCaption(QString::fromUtf8(caption));
-                QImage drawn(label.size(), QImage::Format_ARGB32_Premultiplied);
-                drawn.fill(Qt::transparent);
+                QImage drawn = transparentImage(label.size());
                 label.render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
-                QImage toolkits(label.size(), QImage::Format_ARGB32_Premultiplied);
-                toolkits.fill(Qt::transparent);
+                QImage toolkits = transparentImage(label.size());
                 {
                     QPainter painter(&toolkits);
                     painter.setFont(label.font());
@@ -163,9 +171,7 @@ TEST(Label, DrawsABoldCaptionAsTheToolkitDoes) {
                 const QString where = QStringLiteral("%1, direction %2, alignment %3")
                                           .arg(QString::fromUtf8(caption)).arg(direction)
                                           .arg(int(alignment));
-                QImage blank(label.size(), QImage::Format_ARGB32_Premultiplied);
-                blank.fill(Qt::transparent);
-                ASSERT_NE(toolkits, blank) << "nothing drawn";
+                ASSERT_NE(toolkits, transparentImage(label.size())) << "nothing drawn";
                 EXPECT_TRUE(drawn == toolkits) << where.toStdString();
             }
 }
