@@ -1,4 +1,4 @@
-#include "DateTime.h"
+#include "datetime/GregorianDate.h"
 
 namespace datetime {
 

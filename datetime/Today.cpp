@@ -1,4 +1,6 @@
-#include "DateTime.h"
+#include "datetime/Today.h"
+
+#include "datetime/GregorianDate.h"
 
 #ifdef _WIN32
 #include <windows.h>
