@@ -108,7 +108,8 @@ void TForm1::WMSysCommand(forms::SysCommandMessage& Message) {
 
 void TForm1::TBtnClick(QObject*) {
     CBtn->press();
-    writeRow(row(Calendar::Miladi), miladiOf(datetime::Today()));
+    const datetime::LocalDate today = datetime::TodaysDate();
+    writeRow(row(Calendar::Miladi), converter::MiladiDate{today.year, today.month, today.day});
     MBtn->press();
     SBtn->setDefault(false);
     MBtn->setDefault(false);

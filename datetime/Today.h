@@ -3,12 +3,23 @@
 
 #include "datetime/TimeStamp.h"
 
+#include <cstdint>
+
 namespace datetime {
 
-// Today's local date as a whole day. Reads the clock through TodaySource.
+// A local date as the clock gives it.
+struct LocalDate {
+    uint16_t year, month, day;
+};
+
+// Today's local year, month and day. Reading them never fails, whatever the year: only
+// what a command then does with them can.
+LocalDate TodaysDate();
+// Today as a whole day: the serial of TodaysDate(), also for a clock past 9999.
 TDateTime Today();
-using TodaySource = TDateTime (*)();
-// Tests fix the date here; nullptr restores the system clock.
+
+// The clock's local date; tests fix it here, and nullptr restores the system clock.
+using TodaySource = LocalDate (*)();
 void SetTodaySource(TodaySource source);
 
 } // namespace datetime

@@ -321,6 +321,23 @@ TEST_F(MainWindow, ErrorLeavesEarlierWritesStanding) {
     EXPECT_EQ(shamsi(), "9378|10 دى|10");
 }
 
+// Started with the clock past 9999: the today command writes the clock's date into the
+// Miladi row, and the conversion then fails as for any Miladi date past 9999 typed by hand.
+TEST(MainWindowWithTheClockPast9999, TodayWritesTheDateThenTheConversionFails) {
+    FixedToday today{january1st10000};
+    RecordedMessageBoxes boxes;
+    TForm1 form;
+    form.show();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, kError);
+    const converter::RowControls miladi = form.row(Calendar::Miladi);
+    EXPECT_EQ(miladi.year->text() + "|" + miladi.month->currentText() + "|" + miladi.day->text(),
+              "10000|1 January|1");
+    for (const forms::Edit* untouched : {form.SYE, form.SDE, form.GYE, form.GDE})
+        EXPECT_EQ(untouched->text(), "") << untouched->objectName().toStdString();
+    EXPECT_EQ(form.RLabel->caption(), "");
+}
+
 TEST_F(MainWindow, RepeatingACommandGivesTheSameResult) {
     setRow(Calendar::Shamsi, "1403", 0, "1");
     setOffsets("5", "2", "10");
