@@ -10,38 +10,15 @@
 #include "forms/application/MessageBoxes.h"
 #include "resources/StringResources.h"
 
-#include <iterator>
-
 using converter::Calendar;
 using converter::CalendarRowDescription;
 using converter::RowControls;
-using converter::miladiOf;
+using converter::describe;
+using converter::kCalendarRows;
 using datetime::Format;
 
 namespace {
 constexpr int kHintHidePause = 15000;
-
-// The three rows, in the order of the Calendar enumeration.
-constexpr CalendarRowDescription kCalendarRows[] = {
-    {Calendar::Miladi, &Ui_TForm1::MYE, &Ui_TForm1::MME, &Ui_TForm1::MDE, &Ui_TForm1::MLabel,
-     &Ui_TForm1::MBtn, &TForm1::MBtnClick, &TForm1::MDEEnter},
-    {Calendar::Shamsi, &Ui_TForm1::SYE, &Ui_TForm1::SME, &Ui_TForm1::SDE, &Ui_TForm1::SLabel,
-     &Ui_TForm1::SBtn, &TForm1::SBtnClick, &TForm1::SDEEnter},
-    {Calendar::Ghamari, &Ui_TForm1::GYE, &Ui_TForm1::GME, &Ui_TForm1::GDE, &Ui_TForm1::GLabel,
-     &Ui_TForm1::GBtn, &TForm1::GBtnClick, &TForm1::GDEEnter},
-};
-
-consteval bool rowsInEnumerationOrder() {
-    for (int i = 0; i < int(std::size(kCalendarRows)); ++i)
-        if (int(kCalendarRows[i].calendar) != i)
-            return false;
-    return true;
-}
-static_assert(rowsInEnumerationOrder(), "describe() indexes the rows by their calendar");
-
-const CalendarRowDescription& describe(Calendar calendar) {
-    return kCalendarRows[int(calendar)];
-}
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : forms::Form(parent) {
@@ -109,11 +86,12 @@ void TForm1::WMSysCommand(forms::SysCommandMessage& Message) {
 void TForm1::TBtnClick(QObject*) {
     CBtn->press();
     const datetime::LocalDate today = datetime::TodaysDate();
-    writeRow(row(Calendar::Miladi), converter::MiladiDate{today.year, today.month, today.day});
-    MBtn->press();
-    SBtn->setDefault(false);
-    MBtn->setDefault(false);
-    GBtn->setDefault(false);
+    const RowControls miladi = row(Calendar::Miladi);
+    writeRow(miladi, {today.year, today.month, today.day});
+    miladi.button->press();
+    // Each flag is the button's own, so the order in which they are cleared is not seen.
+    for (const CalendarRowDescription& r : kCalendarRows)
+        (this->*r.button)->setDefault(false);
 }
 
 void TForm1::CBtnClick(QObject*) {

@@ -2,6 +2,7 @@
 // The main window: three calendar rows, the offset row, the result line and the
 // today, clear and stay-on-top buttons.
 
+#include "CalendarDate.h"
 #include "CalendarRow.h"
 #include "ui_Unit1.h"
 
