@@ -553,8 +553,7 @@ TEST_F(MainWindow, StayOnTopToggles) {
 // off and its hint says why; a click does nothing.
 TEST(MainWindowWithoutTopmostBand, StayOnTopIsOffAndSaysWhy) {
     FixedToday today{march25th2024};
-    RecordingPlatform platform;
-    RecordingPlatform::wayland(platform);
+    RecordingPlatform platform{forms::platforms::wayland()};
     TForm1 form;
     form.show();
     EXPECT_FALSE(form.SpeedButton1->isEnabled());
