@@ -41,9 +41,20 @@ TForm1::TForm1(QWidget* parent) : forms::Form(parent) {
         FormKeyDown(sender, key, shift);
     };
     onSysCommand = [this](forms::SysCommandMessage& message) { WMSysCommand(message); };
+    addKeyCommands();
     layoutLoaded();
     FormCreate(this);
     explainWhereStayingOnTopIsUnavailable();
+}
+
+// Every key command of the window but F1, which FormKeyDown reads.
+void TForm1::addKeyCommands() {
+    for (const QKeySequence& copy : QKeySequence::keyBindings(QKeySequence::Copy))
+        addKeyCommandUnlessDeclined(copy, [this] { return copyLabelSelection(); });
+    addKeyCommand(QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
+        if (onDaysBetween)
+            onDaysBetween();
+    });
 }
 
 // A toggle that showed pressed and did nothing would mislead: where the desktop has no
