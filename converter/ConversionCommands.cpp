@@ -104,8 +104,8 @@ void TForm1::MBtnClick(QObject*) {
                                      readOffsets(*this));
     const MiladiDate shown = miladiOf(moved.serial);
     // The result line first: it shows the moved Gregorian date as decoded, which needs no
-    // conversion, so a date moved past 9999-12-31 is shown there before the Shamsi
-    // conversion fails on it with the date-encode error.
+    // conversion, so a date moved past 9999-12-31 is shown there before the other rows'
+    // conversions fail on it with the date-encode error.
     RLabel->setCaption(resultLine(MLabel, {shown.year, shown.month, shown.day}, moved));
     writeOtherRows(*this, Calendar::Miladi, shown);
     // Last: the writes above activated each row they wrote.
