@@ -1,6 +1,6 @@
 #include "DisplayConnection.h"
 
-#include "DisplayPlatform.h"
+#include "DisplayChoice.h"
 
 #include <QApplication>
 #include <QtGlobal>

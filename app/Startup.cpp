@@ -69,8 +69,7 @@ ProgramWindowsPtr createAndShowWindows() {
     ProgramWindowsPtr windows(new ProgramWindows);
     // Closing the main window ends the program, also while the dialog is open.
     windows->DaysBetweenF.setAttribute(Qt::WA_QuitOnClose, false);
-    windows->Form1.addKeyCommand(QKeySequence(Qt::CTRL | Qt::Key_D),
-                                 [w = windows.get()] { showDaysBetween(*w); });
+    windows->Form1.onDaysBetween = [w = windows.get()] { showDaysBetween(*w); };
     windows->Form1.show();
     return windows;
 }

@@ -46,10 +46,4 @@ MiladiDate miladiOf(datetime::TDateTime serial) {
     return miladi;
 }
 
-GhamariDate ghamariOf(datetime::TDateTime serial) {
-    GhamariDate ghamari;
-    calendar::DateToGhamari(serial, ghamari.year, ghamari.month, ghamari.day);
-    return ghamari;
-}
-
 } // namespace converter

@@ -1,10 +1,12 @@
-// The three convert commands: read a row, move the date by the offsets, fill the
-// other two rows and the result line, then make the row active again.
+// The convert commands: read a row, move the date by the offsets, fill every other row
+// and the result line, then make the row active again. Every row is reached through the
+// row table (CalendarRows.h).
 
 #include "Unit1.h"
 
 #include "CalendarDate.h"
 #include "CalendarRow.h"
+#include "CalendarRows.h"
 #include "WeekdayNames.h"
 
 #include "datetime/DateTime.h"
@@ -47,12 +49,21 @@ MovedDate moveDate(TDateTime date, const Offsets& offsets) {
     return {date, datetime::DaysBetween(today, date)};
 }
 
-template <Calendar C>
-QString resultLine(const forms::Label* rowLabel, Date<C> shown, const MovedDate& moved) {
+// The moved date as the row's own calendar gives it, its weekday and its distance.
+QString resultLine(const forms::Label* rowLabel, RowDate shown, const MovedDate& moved) {
     const std::string name = rowLabel->caption().toStdString();
     return QString::fromStdString(datetime::Format(
         kResultLineFormat, {name, shown.year, shown.month, shown.day,
                             weekdayName(datetime::DayOfWeek(moved.serial)), moved.daysFromToday}));
+}
+
+// Every row but the converted one, in the table's order, each from the moved Gregorian
+// date. A conversion that fails (a date past 9999-12-31 or before 0001-01-01) ends the
+// command there, with the rows before it written.
+void writeOtherRows(TForm1& form, Calendar converted, MiladiDate moved) {
+    for (const CalendarRowDescription& r : kCalendarRows)
+        if (r.calendar != converted)
+            writeRow(form.row(r.calendar), r.fromMiladi(moved));
 }
 
 // The year and month offsets serve the Miladi command only: the Hijri commands empty them.
@@ -61,57 +72,50 @@ void emptyYearAndMonthOffsets(TForm1& form) {
     form.AME->writeText(QString());
 }
 
-// The Shamsi and Ghamari commands take the same steps; they differ in the other Hijri row
-// and in how the moved date is read back into the row's own calendar.
-template <Calendar> struct HijriCommand;
-template <> struct HijriCommand<Calendar::Shamsi> {
-    static constexpr Calendar kOtherHijriRow = Calendar::Ghamari;
-    static GhamariDate otherHijriDate(TDateTime serial) { return toGhamari(miladiOf(serial)); }
-    static ShamsiDate ownCalendarDate(TDateTime serial) { return toShamsi(miladiOf(serial)); }
-};
-template <> struct HijriCommand<Calendar::Ghamari> {
-    static constexpr Calendar kOtherHijriRow = Calendar::Shamsi;
-    static ShamsiDate otherHijriDate(TDateTime serial) { return toShamsi(miladiOf(serial)); }
-    static GhamariDate ownCalendarDate(TDateTime serial) { return ghamariOf(serial); }
-};
+// The Hijri commands write the Miladi row first: it takes the moved date as it is, so it
+// stands when a later row's conversion fails.
+static_assert(kCalendarRows[0].calendar == Calendar::Miladi,
+              "the Miladi row is written first by the Hijri commands");
 
-// False when the row holds no date of its calendar: then nothing has changed.
-template <Calendar C> bool convertHijriRow(TForm1& form) {
-    using Command = HijriCommand<C>;
-    const std::optional<Date<C>> entered = readRow<C>(form.row(C));
+// A Hijri row's command. Its result line comes last: it shows the moved date in the row's
+// own calendar, converted like the other rows, so it is written once they all are.
+void convertHijriRow(TForm1& form, Calendar hijri) {
+    const CalendarRowDescription& own = describe(hijri);
+    const std::optional<RowDate> entered = readRow(form.row(hijri));
     if (!entered)
-        return false;
-    const std::optional<MiladiDate> miladi = toMiladi(*entered);
+        return;
+    const std::optional<MiladiDate> miladi = own.toMiladi(*entered);
     if (!miladi)
-        return false;
+        return; // no date of the row's calendar: nothing has changed
     emptyYearAndMonthOffsets(form);
     const MovedDate moved = moveDate(serialOf(*miladi), readOffsets(form));
-    writeRow(form.row(Calendar::Miladi), miladiOf(moved.serial));
-    writeRow(form.row(Command::kOtherHijriRow), Command::otherHijriDate(moved.serial));
-    form.RLabel->setCaption(
-        resultLine(form.row(C).label, Command::ownCalendarDate(moved.serial), moved));
-    return true;
+    const MiladiDate shown = miladiOf(moved.serial);
+    writeOtherRows(form, hijri, shown);
+    form.RLabel->setCaption(resultLine(form.*own.label, own.fromMiladi(shown), moved));
+    (form.*own.activate)(&form);
 }
 } // namespace
 
 void TForm1::MBtnClick(QObject*) {
-    const std::optional<MiladiDate> entered = readRow<Calendar::Miladi>(row(Calendar::Miladi));
+    const std::optional<RowDate> entered = readRow(row(Calendar::Miladi));
     if (!entered)
         return;
-    const MovedDate moved = moveDate(serialOf(*entered), readOffsets(*this));
+    const MovedDate moved = moveDate(serialOf({entered->year, entered->month, entered->day}),
+                                     readOffsets(*this));
     const MiladiDate shown = miladiOf(moved.serial);
-    RLabel->setCaption(resultLine(MLabel, shown, moved));
-    writeRow(row(Calendar::Shamsi), toShamsi(shown));
-    writeRow(row(Calendar::Ghamari), ghamariOf(moved.serial));
+    // The result line first: it shows the moved Gregorian date as decoded, which needs no
+    // conversion, so a date moved past 9999-12-31 is shown there before the other rows'
+    // conversions fail on it with the date-encode error.
+    RLabel->setCaption(resultLine(MLabel, {shown.year, shown.month, shown.day}, moved));
+    writeOtherRows(*this, Calendar::Miladi, shown);
+    // Last: the writes above activated each row they wrote.
     MDEEnter(this);
 }
 
 void TForm1::SBtnClick(QObject*) {
-    if (convertHijriRow<Calendar::Shamsi>(*this))
-        SDEEnter(this);
+    convertHijriRow(*this, Calendar::Shamsi);
 }
 
 void TForm1::GBtnClick(QObject*) {
-    if (convertHijriRow<Calendar::Ghamari>(*this))
-        GDEEnter(this);
+    convertHijriRow(*this, Calendar::Ghamari);
 }

@@ -10,38 +10,15 @@
 #include "forms/application/MessageBoxes.h"
 #include "resources/StringResources.h"
 
-#include <iterator>
-
 using converter::Calendar;
 using converter::CalendarRowDescription;
 using converter::RowControls;
-using converter::miladiOf;
+using converter::describe;
+using converter::kCalendarRows;
 using datetime::Format;
 
 namespace {
 constexpr int kHintHidePause = 15000;
-
-// The three rows, in the order of the Calendar enumeration.
-constexpr CalendarRowDescription kCalendarRows[] = {
-    {Calendar::Miladi, &Ui_TForm1::MYE, &Ui_TForm1::MME, &Ui_TForm1::MDE, &Ui_TForm1::MLabel,
-     &Ui_TForm1::MBtn, &TForm1::MBtnClick, &TForm1::MDEEnter},
-    {Calendar::Shamsi, &Ui_TForm1::SYE, &Ui_TForm1::SME, &Ui_TForm1::SDE, &Ui_TForm1::SLabel,
-     &Ui_TForm1::SBtn, &TForm1::SBtnClick, &TForm1::SDEEnter},
-    {Calendar::Ghamari, &Ui_TForm1::GYE, &Ui_TForm1::GME, &Ui_TForm1::GDE, &Ui_TForm1::GLabel,
-     &Ui_TForm1::GBtn, &TForm1::GBtnClick, &TForm1::GDEEnter},
-};
-
-consteval bool rowsInEnumerationOrder() {
-    for (int i = 0; i < int(std::size(kCalendarRows)); ++i)
-        if (int(kCalendarRows[i].calendar) != i)
-            return false;
-    return true;
-}
-static_assert(rowsInEnumerationOrder(), "describe() indexes the rows by their calendar");
-
-const CalendarRowDescription& describe(Calendar calendar) {
-    return kCalendarRows[int(calendar)];
-}
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : forms::Form(parent) {
@@ -64,9 +41,20 @@ TForm1::TForm1(QWidget* parent) : forms::Form(parent) {
         FormKeyDown(sender, key, shift);
     };
     onSysCommand = [this](forms::SysCommandMessage& message) { WMSysCommand(message); };
+    addKeyCommands();
     layoutLoaded();
     FormCreate(this);
     explainWhereStayingOnTopIsUnavailable();
+}
+
+// Every key command of the window but F1, which FormKeyDown reads.
+void TForm1::addKeyCommands() {
+    for (const QKeySequence& copy : QKeySequence::keyBindings(QKeySequence::Copy))
+        addKeyCommandUnlessDeclined(copy, [this] { return copyLabelSelection(); });
+    addKeyCommand(QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
+        if (onDaysBetween)
+            onDaysBetween();
+    });
 }
 
 // A toggle that showed pressed and did nothing would mislead: where the desktop has no
@@ -108,11 +96,13 @@ void TForm1::WMSysCommand(forms::SysCommandMessage& Message) {
 
 void TForm1::TBtnClick(QObject*) {
     CBtn->press();
-    writeRow(row(Calendar::Miladi), miladiOf(datetime::Today()));
-    MBtn->press();
-    SBtn->setDefault(false);
-    MBtn->setDefault(false);
-    GBtn->setDefault(false);
+    const datetime::LocalDate today = datetime::TodaysDate();
+    const RowControls miladi = row(Calendar::Miladi);
+    writeRow(miladi, {today.year, today.month, today.day});
+    miladi.button->press();
+    // Each flag is the button's own, so the order in which they are cleared is not seen.
+    for (const CalendarRowDescription& r : kCalendarRows)
+        (this->*r.button)->setDefault(false);
 }
 
 void TForm1::CBtnClick(QObject*) {

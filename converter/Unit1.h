@@ -2,6 +2,7 @@
 // The main window: three calendar rows, the offset row, the result line and the
 // today, clear and stay-on-top buttons.
 
+#include "CalendarDate.h"
 #include "CalendarRow.h"
 #include "ui_Unit1.h"
 
@@ -13,6 +14,7 @@
 #include "forms/controls/ToggleButton.h"
 
 #include <cstdint>
+#include <functional>
 
 // The controls are the window's members by the stored layout itself (Unit1.ui, compiled
 // into Ui_TForm1), so a control added there cannot be left unset here.
@@ -42,7 +44,12 @@ public:
     // A calendar row's controls.
     converter::RowControls row(converter::Calendar calendar) const;
 
+    // Opens the days-between window (Ctrl+D). The program, which owns both windows, says
+    // how and where (app/Startup.cpp).
+    std::function<void()> onDaysBetween;
+
 private:
+    void addKeyCommands();
     void explainWhereStayingOnTopIsUnavailable();
     // The row's label bold and its button the default one; every other row's label regular
     // and its button not default.

@@ -2,6 +2,7 @@
 
 namespace converter {
 
+namespace {
 const char* const WeekdayNames[8] = {
     "",
     "يک شنبه",
@@ -12,6 +13,7 @@ const char* const WeekdayNames[8] = {
     "جمعه",
     "شنبه",
 };
+} // namespace
 
 const char* weekdayName(int weekday) {
     return weekday >= 1 && weekday <= 7 ? WeekdayNames[weekday] : "";

@@ -1,4 +1,6 @@
-#include "DateTime.h"
+#include "datetime/DateArithmetic.h"
+
+#include "datetime/GregorianDate.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "DateTime.h"
+#include "datetime/GregorianDate.h"
 
 namespace datetime {
 
@@ -8,10 +8,10 @@ namespace {
 constexpr uint32_t kMarchShift = 306;
 constexpr uint32_t kDaysIn400Years = 146097;
 
-// Day number (0001-01-01 is day 1) of a valid date of years 1..9999.
+// Day number (0001-01-01 is day 1) of a real date of years 1..65535.
 constexpr int32_t dayNumberOf(uint32_t year, uint32_t month, uint32_t day) {
-    const uint32_t y = year - (month <= 2);                              // [0, 9999]
-    const uint32_t era = y / 400;                                         // [0, 24]
+    const uint32_t y = year - (month <= 2);                              // [0, 65535]
+    const uint32_t era = y / 400;                                         // [0, 163]
     const uint32_t yearOfEra = y - era * 400;                             // [0, 399]
     const uint32_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1; // [0, 365]
     const uint32_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear; // [0, 146096]
@@ -38,6 +38,7 @@ constexpr Civil civilOf(int32_t dayNumber) {
 
 static_assert(dayNumberOf(1, 1, 1) == 1);
 static_assert(dayNumberOf(1899, 12, 30) == kDayNumberOfSerialZero);
+static_assert(dayNumberOf(65535, 12, 31) == kLastDecodableSerial + kDayNumberOfSerialZero);
 static_assert(civilOf(kLastDecodableSerial + kDayNumberOfSerialZero).year == 65535);
 } // namespace
 
@@ -57,6 +58,12 @@ bool TryEncodeDate(int64_t year, int64_t month, int64_t day, TDateTime& date) {
     date = TDateTime(dayNumberOf(uint32_t(year), uint32_t(month), uint32_t(day)) -
                      kDayNumberOfSerialZero);
     return true;
+}
+
+TDateTime SerialOfDay(uint16_t year, uint16_t month, uint16_t day) {
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+        return 0;
+    return TDateTime(dayNumberOf(year, month, day) - kDayNumberOfSerialZero);
 }
 
 TDateTime EncodeDate(int64_t year, int64_t month, int64_t day) {

@@ -1,4 +1,4 @@
-#include "DateTime.h"
+#include "datetime/TextFunctions.h"
 
 #include <cstdint>
 

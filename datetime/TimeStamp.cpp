@@ -1,4 +1,4 @@
-#include "DateTime.h"
+#include "datetime/TimeStamp.h"
 
 #include <cmath>
 #include <limits>

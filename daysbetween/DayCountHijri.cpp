@@ -23,7 +23,16 @@ constexpr int32_t kLargestDayNumber = INT32_MAX / 400;
 bool isMonthInTables(int32_t month) {
     return month >= 1 && month <= 13;
 }
-} // namespace
+
+struct DayCountDate {
+    uint16_t Year;
+    uint16_t Month;
+    uint16_t Day;
+};
+
+// The steps, in 32-bit signed arithmetic, for years 0..65535 and months 1..13 (another
+// month adds no offset). The Gregorian ones take day numbers from 1 up to 5368709 (the
+// largest whose product with 400 fits 32 bits).
 
 bool IsLeapCyclePosition(int32_t Position) {
     const int32_t p = Position % 30;
@@ -90,6 +99,7 @@ int32_t GregorianDayOfMonth(int32_t N) {
     return N - GregorianDayNumber(1, GregorianMonthOfDay(N), GregorianYearOfDay(N)) + 1;
 }
 
+// Source and Destination may be the same record: all of Source is read first.
 void ConvertByDayCount(const DayCountDate& Source, DayCountDate& Destination) {
     const int32_t year = Source.Year;
     const int32_t month = Source.Month;
@@ -103,6 +113,8 @@ void ConvertByDayCount(const DayCountDate& Source, DayCountDate& Destination) {
     Destination.Month = uint16_t(GregorianMonthOfDay(n));
     Destination.Year = uint16_t(GregorianYearOfDay(n));
 }
+
+} // namespace
 
 void GhamariToMiladiByDayCount(uint16_t& Year, uint16_t& Month, uint16_t& Day) {
     DayCountDate date{Year, Month, Day};

@@ -55,7 +55,14 @@ TDaysBetweenF::TDaysBetweenF(QWidget* parent) : forms::Form(parent, Opening::OnD
     for (forms::Edit* field : {d1e, m1e, y1e, d2e, m2e, y2e})
         field->onChange = change;
     dt1cb->onChange = dt2cb->onChange = change;
+    addKeyCommands();
     layoutLoaded();
+}
+
+// Every key command of the window.
+void TDaysBetweenF::addKeyCommands() {
+    for (const QKeySequence& copy : QKeySequence::keyBindings(QKeySequence::Copy))
+        addKeyCommandUnlessDeclined(copy, [this] { return copyLabelSelection(); });
 }
 
 void TDaysBetweenF::d1eChange(QObject*) {

@@ -20,4 +20,7 @@ public:
     explicit TDaysBetweenF(QWidget* parent = nullptr);
 
     void d1eChange(QObject* Sender);
+
+private:
+    void addKeyCommands();
 };

@@ -187,7 +187,10 @@ QSize Label::captionSize() const {
         const QSize caption(qCeil(line.naturalTextWidth()), qCeil(captionHeight(line)));
         return (caption + extra).expandedTo(minimumSize());
     }
-    // As the hint: the horizontal and vertical centring left out, which only move the text.
+    // As the hint: the horizontal and vertical centring left out, which only move the text,
+    // and the text laid out in the hint's own box of 2000 by 2000 pixels (the toolkit's
+    // stand-in for "no limit"), so that a caption too wide for any screen measures as the
+    // hint measures it.
     const int flags = int(alignment()) & ~(Qt::AlignVCenter | Qt::AlignHCenter);
     const QRect bounds =
         fontMetrics().boundingRect(0, 0, 2000 - extra.width(), 2000, flags, text());

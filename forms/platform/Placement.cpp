@@ -11,6 +11,8 @@
 namespace forms {
 
 namespace {
+// Pixels between the two frames: the windows read as two, and a shadow or border that a
+// window manager draws outside the frame the toolkit reports does not cover the other.
 constexpr int kGap = 8;
 
 bool fits(const QRect& available, const QPoint& topLeft, const QSize& frame) {

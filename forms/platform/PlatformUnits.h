@@ -1,7 +1,7 @@
 #pragma once
-// The units behind DisplayPlatform, for its choice alone. The native unit is the one of the
-// operating system the program is built for (Windows' own windows, or X11's), linked in
-// its place.
+// The units behind DisplayPlatform, for its choice and for the tests that ask each unit.
+// The native unit is the one of the operating system the program is built for (Windows'
+// own windows, or X11's), linked in its place.
 
 #include "forms/platform/DisplayPlatform.h"
 

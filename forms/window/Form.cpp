@@ -35,9 +35,6 @@ Form::Form(QWidget* parent, Opening opening)
             onKeyDown(sender, key, shift);
     };
     keys_.onEnter = [this] { pressForEnter(); };
-    // Labels never take the focus, so Ctrl+C copies a label's selection through the window.
-    for (const QKeySequence& copy : QKeySequence::keyBindings(QKeySequence::Copy))
-        keys_.addCommandUnlessDeclined(copy, [this] { return copyLabelSelection(); });
 }
 
 void Form::layoutLoaded() {
@@ -163,6 +160,10 @@ void Form::addKeyCommand(const QKeySequence& keys, std::function<void()> command
     keys_.addCommand(keys, std::move(command));
 }
 
+void Form::addKeyCommandUnlessDeclined(const QKeySequence& keys, std::function<bool()> command) {
+    keys_.addCommandUnlessDeclined(keys, std::move(command));
+}
+
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous() && onShow)
@@ -199,8 +200,6 @@ bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* resu
     return true;
 }
 
-// A label's selection, unless the focused field has a selection of its own (then the
-// field copies it).
 bool Form::copyLabelSelection() const {
     if (const auto* field = qobject_cast<const QLineEdit*>(focusWidget());
         field && field->hasSelectedText())

@@ -1,6 +1,6 @@
 #pragma once
 // The base of the program's windows: a fixed dialog frame laid out from a stored layout;
-// its stored position; the showing, key-down and system-command events; its shortcuts;
+// its stored position; the showing, key-down and system-command events; its key commands;
 // and the topmost band. The scaling is Scaling's, the key path KeyRouter's, the system
 // commands SystemCommands', where a window opens is Placement's, and what differs between
 // display platforms is DisplayPlatform's.
@@ -89,15 +89,20 @@ public:
     // Sends the window a key-down, synchronously, as the platform would.
     void sendKeyDown(int qtKey);
 
-    // Shortcuts. One rule: a command is registered beside the code that carries it out, by
-    // its owner: the window base registers copying a label's selection (Ctrl+C), the
-    // program registers Ctrl+D beside showing the days-between window. F1 alone is read in
-    // the key-down handler, as the window's behaviour requires. A registered command runs
-    // when its keys are pressed anywhere in the window, before the key-down handler and the
+protected:
+    // Key commands. A window registers every one of its own in one list, beside the window
+    // (its addKeyCommands()); F1 alone is read in the key-down handler, as the window's
+    // behaviour requires. A registered command runs when its keys are pressed anywhere in
+    // the window, a dropped-down list included, before the key-down handler and the
     // focused control see them (KeyRouter).
     void addKeyCommand(const QKeySequence& keys, std::function<void()> command);
+    // A command that may decline the key (false), which then goes on to the control.
+    void addKeyCommandUnlessDeclined(const QKeySequence& keys, std::function<bool()> command);
+    // Copies a label's selection; declines when the focused field has a selection of its
+    // own (the field then copies it) or no label has one. Labels never take the focus, so
+    // their Ctrl+C is a command of the window.
+    bool copyLabelSelection() const;
 
-protected:
     // Call once the stored layout is loaded: fixes the frame, fits a window opened at start
     // to the screen, moves the window to its stored position and puts the focus on the
     // first control of the tab order.
@@ -111,7 +116,6 @@ protected:
 private:
     void applyLayoutFont();
     void pressForEnter();
-    bool copyLabelSelection() const;
     bool isInOwnDroppedDownList(QObject* watched) const;
 
     Opening opening_;

@@ -7,7 +7,7 @@
 
 #include "app/Startup.h"
 
-#include "converter/CalendarDate.h"
+#include "converter/CalendarRows.h"
 #include "converter/Unit1.h"
 #include "daysbetween/Unit2.h"
 
@@ -58,6 +58,8 @@ constexpr size_t kDigitKeys = 9; // the first entries: ASCII, Persian and Arabic
 
 
 using converter::Calendar;
+using converter::CalendarRowDescription;
+using converter::kCalendarRows;
 
 // A row's triple as it stands, zeros included.
 Triple rowOf(const converter::RowControls& row) {
@@ -73,15 +75,9 @@ Triple resultDate(const QString& caption) {
     return {uint16_t(parts[0].toInt()), uint16_t(parts[1].toInt()), uint16_t(parts[2].toInt())};
 }
 
-// The Gregorian day of a triple of the given calendar, through the program's own adapters.
-std::optional<Triple> asMiladi(Calendar calendar, Triple t) {
-    std::optional<converter::MiladiDate> miladi;
-    if (calendar == Calendar::Miladi)
-        miladi = converter::MiladiDate{t.y, t.m, t.d};
-    else if (calendar == Calendar::Shamsi)
-        miladi = converter::toMiladi(converter::ShamsiDate{t.y, t.m, t.d});
-    else
-        miladi = converter::toMiladi(converter::GhamariDate{t.y, t.m, t.d});
+// The Gregorian day of a triple of the given row's calendar, through the row table.
+std::optional<Triple> asMiladi(const CalendarRowDescription& row, Triple t) {
+    const std::optional<converter::MiladiDate> miladi = row.toMiladi({t.y, t.m, t.d});
     if (!miladi)
         return std::nullopt;
     return Triple{miladi->year, miladi->month, miladi->day};
@@ -151,8 +147,9 @@ protected:
         QWidget* target = window;
         QPoint at;
         if (kind < 85) {
-            forms::ComboBox* lists[] = {form->MME, form->SME, form->GME};
-            target = lists[std::uniform_int_distribution<int>(0, 2)(random)];
+            const CalendarRowDescription& row =
+                kCalendarRows[std::uniform_int_distribution<size_t>(0, std::size(kCalendarRows) - 1)(random)];
+            target = form->*row.month;
             window = form;
             at = target->rect().center();
         } else {
@@ -170,17 +167,19 @@ protected:
         const Triple result = resultDate(caption);
         if (result.y == 0 || result.m == 0)
             return; // before an era: zeros, nothing to compare
-        Calendar converted = Calendar::Ghamari;
-        for (Calendar c : {Calendar::Miladi, Calendar::Shamsi})
-            if (caption.startsWith(form->row(c).label->caption()))
-                converted = c;
-        const std::optional<Triple> miladi = asMiladi(converted, result);
+        const CalendarRowDescription* converted = nullptr;
+        for (const CalendarRowDescription& row : kCalendarRows)
+            if (caption.startsWith((form->*row.label)->caption()))
+                converted = &row;
+        ASSERT_NE(converted, nullptr) << caption.toStdString();
+        const std::optional<Triple> miladi = asMiladi(*converted, result);
         ASSERT_TRUE(miladi.has_value()) << caption.toStdString();
-        for (Calendar other : {Calendar::Miladi, Calendar::Shamsi, Calendar::Ghamari}) {
-            const Triple shown = rowOf(form->row(other));
-            if (other == converted || (other != Calendar::Miladi && shown.y == 0))
+        for (const CalendarRowDescription& other : kCalendarRows) {
+            const Triple shown = rowOf(form->row(other.calendar));
+            // A row before its calendar's era shows zeros; the Gregorian one always a date.
+            if (&other == converted || (other.calendar != Calendar::Miladi && shown.y == 0))
                 continue;
-            EXPECT_EQ(asMiladi(other, shown), miladi) << "row " << int(other);
+            EXPECT_EQ(asMiladi(other, shown), miladi) << "row " << int(other.calendar);
         }
     }
 

@@ -17,6 +17,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -321,6 +322,23 @@ TEST_F(MainWindow, ErrorLeavesEarlierWritesStanding) {
     EXPECT_EQ(shamsi(), "9378|10 دى|10");
 }
 
+// Started with the clock past 9999: the today command writes the clock's date into the
+// Miladi row, and the conversion then fails as for any Miladi date past 9999 typed by hand.
+TEST(MainWindowWithTheClockPast9999, TodayWritesTheDateThenTheConversionFails) {
+    FixedToday today{january1st10000};
+    RecordedMessageBoxes boxes;
+    TForm1 form;
+    form.show();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, kError);
+    const converter::RowControls miladi = form.row(Calendar::Miladi);
+    EXPECT_EQ(miladi.year->text() + "|" + miladi.month->currentText() + "|" + miladi.day->text(),
+              "10000|1 January|1");
+    for (const forms::Edit* untouched : {form.SYE, form.SDE, form.GYE, form.GDE})
+        EXPECT_EQ(untouched->text(), "") << untouched->objectName().toStdString();
+    EXPECT_EQ(form.RLabel->caption(), "");
+}
+
 TEST_F(MainWindow, RepeatingACommandGivesTheSameResult) {
     setRow(Calendar::Shamsi, "1403", 0, "1");
     setOffsets("5", "2", "10");
@@ -399,25 +417,89 @@ TEST_F(MainWindow, EnterPressesTheFocusedButtonElseTheDefault) {
     EXPECT_TRUE(form->isVisible());
 }
 
-TEST_F(MainWindow, ClearAndToday) {
-    setOffsets("", "", "");
-    form->GDEEnter(nullptr);
-    const QString result = form->RLabel->caption();
-    QTest::mouseClick(form->CBtn, Qt::LeftButton);
-    EXPECT_EQ(activeRow(), "M/MBtn"); // also with every offset already empty
-    EXPECT_EQ(form->RLabel->caption(), result);
+// A field or list of the window (or the result line), what it shows before a command and
+// what it must show after it.
+struct FieldChange {
+    const char* field;
+    QString before, after;
+};
 
-    setRow(Calendar::Miladi, "1999", 4, "5");
-    setRow(Calendar::Shamsi, "1300", 2, "3");
-    setRow(Calendar::Ghamari, "1300", 2, "3");
-    setOffsets("1", "2", "3");
-    form->RLabel->setCaption("x");
-    QTest::mouseClick(form->TBtn, Qt::LeftButton);
-    EXPECT_EQ(miladi(), "2024|3 March|25");
-    EXPECT_EQ(shamsi(), "1403|1 فروردين|6");
-    EXPECT_EQ(ghamari(), "1445|9 رمضان|15");
-    EXPECT_EQ(offsets(), "||");
-    EXPECT_EQ(form->RLabel->caption(), resultLine("ميلادى", "2024/3/25", "دو شنبه", 0));
+// Every text the window shows in a field, a list or the result line, by control name.
+std::map<QString, QString> shownTexts(const TForm1& form) {
+    std::map<QString, QString> texts;
+    for (const forms::Edit* field : form.findChildren<forms::Edit*>())
+        texts[field->objectName()] = field->text();
+    for (const forms::ComboBox* list : form.findChildren<forms::ComboBox*>())
+        texts[list->objectName()] = list->currentText();
+    texts[form.RLabel->objectName()] = form.RLabel->caption();
+    return texts;
+}
+
+// Sets every control of the table to its text before, runs the command, and compares each
+// control with its text after. The table must name every field and list of the window.
+template <size_t N>
+void expectEveryFieldAfter(TForm1& form, const FieldChange (&table)[N], QWidget* commandButton) {
+    std::map<QString, QString> before, after;
+    for (const FieldChange& c : table) {
+        before[c.field] = c.before;
+        after[c.field] = c.after;
+        QWidget* control = form.findChild<QWidget*>(c.field);
+        ASSERT_NE(control, nullptr) << c.field;
+        if (auto* field = qobject_cast<forms::Edit*>(control))
+            field->setText(c.before);
+        else if (auto* list = qobject_cast<forms::ComboBox*>(control))
+            list->setCurrentIndex(list->findText(c.before));
+        else
+            form.RLabel->setCaption(c.before);
+    }
+    ASSERT_EQ(shownTexts(form), before) << "the table names every field and list, as they are";
+    QTest::mouseClick(commandButton, Qt::LeftButton);
+    const std::map<QString, QString> shown = shownTexts(form);
+    for (const FieldChange& c : table) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(shown.at(c.field), c.after);
+    }
+}
+
+const QString kEarlierResult = QStringLiteral("an earlier result");
+
+// The clear command empties the offsets and touches no calendar row and no result line.
+TEST_F(MainWindow, ClearEmptiesTheOffsetsAlone) {
+    const FieldChange table[] = {
+        {"MYE", "1999", "1999"}, {"MME", "5 May", "5 May"}, {"MDE", "5", "5"},
+        {"SYE", "1403", "1403"}, {"SME", QString::fromUtf8(kTodayShamsi).section('|', 1, 1),
+                                  QString::fromUtf8(kTodayShamsi).section('|', 1, 1)},
+        {"SDE", "6", "6"},
+        {"GYE", "1300", "1300"}, {"GME", QString::fromUtf8(kTodayGhamari).section('|', 1, 1),
+                                  QString::fromUtf8(kTodayGhamari).section('|', 1, 1)},
+        {"GDE", "3", "3"},
+        {"AYE", "1", ""}, {"AME", "2", ""}, {"ADE", "3", ""},
+        {"RLabel", kEarlierResult, kEarlierResult},
+    };
+    form->GDEEnter(nullptr);
+    expectEveryFieldAfter(*form, table, form->CBtn);
+    EXPECT_EQ(activeRow(), "M/MBtn");
+    // Also with every offset already empty.
+    form->GDEEnter(nullptr);
+    QTest::mouseClick(form->CBtn, Qt::LeftButton);
+    EXPECT_EQ(activeRow(), "M/MBtn");
+}
+
+// The today command after every row and offset was edited: today in every row, the offsets
+// empty, today's result line, the Miladi label bold and no default button.
+TEST_F(MainWindow, TodayRestoresEveryRow) {
+    const auto month = [](const char* row) { return QString::fromUtf8(row).section('|', 1, 1); };
+    const FieldChange table[] = {
+        {"MYE", "1999", "2024"}, {"MME", "5 May", "3 March"}, {"MDE", "5", "25"},
+        {"SYE", "1300", "1403"}, {"SME", month("1402|12 اسفند|10"), month(kTodayShamsi)},
+        {"SDE", "3", "6"},
+        {"GYE", "1300", "1445"}, {"GME", month("1445|8 شعبان|19"), month(kTodayGhamari)},
+        {"GDE", "3", "15"},
+        {"AYE", "1", ""}, {"AME", "2", ""}, {"ADE", "3", ""},
+        {"RLabel", kEarlierResult, resultLine("ميلادى", "2024/3/25", "دو شنبه", 0)},
+    };
+    form->SDEEnter(nullptr);
+    expectEveryFieldAfter(*form, table, form->TBtn);
     EXPECT_EQ(activeRow(), "M/none");
 }
 
@@ -471,8 +553,7 @@ TEST_F(MainWindow, StayOnTopToggles) {
 // off and its hint says why; a click does nothing.
 TEST(MainWindowWithoutTopmostBand, StayOnTopIsOffAndSaysWhy) {
     FixedToday today{march25th2024};
-    RecordingPlatform platform;
-    RecordingPlatform::wayland(platform);
+    RecordingPlatform platform{forms::platforms::wayland()};
     TForm1 form;
     form.show();
     EXPECT_FALSE(form.SpeedButton1->isEnabled());

@@ -50,7 +50,12 @@ TEST(GregorianDate, EncodeAndDecode) {
         EXPECT_EQ(y, c.y);
         EXPECT_EQ(m, c.m);
         EXPECT_EQ(d, c.d);
+        // And back, for a whole day that has a date.
+        if (c.y != 0 && c.serial == std::trunc(c.serial)) {
+            EXPECT_EQ(SerialOfDay(uint16_t(c.y), uint16_t(c.m), uint16_t(c.d)), c.serial);
+        }
     }
+    EXPECT_EQ(SerialOfDay(10001, 2, 29), 0) << "no real date";
 }
 
 TEST(GregorianDate, EncodeRejectsInvalidDates) {
@@ -191,6 +196,16 @@ TEST(Today, ReadsTheSeam) {
     {
         FixedToday today{march25th2024};
         EXPECT_EQ(Today(), 45376);
+    }
+    {
+        // Past the encode's range the clock's date still reads, and its day is the one
+        // after 9999-12-31.
+        FixedToday today{january1st10000};
+        const LocalDate date = TodaysDate();
+        EXPECT_EQ(date.year, 10000);
+        EXPECT_EQ(date.month, 1);
+        EXPECT_EQ(date.day, 1);
+        EXPECT_EQ(Today(), EncodeDate(9999, 12, 31) + 1);
     }
     const TDateTime now = Today(); // the system clock again
     EXPECT_EQ(now, std::trunc(now));

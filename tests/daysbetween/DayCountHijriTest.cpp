@@ -38,26 +38,27 @@ TEST(DayCountHijri, ConvertsByDayNumber) {
     }
 }
 
+// A year's length is the distance between its 1 Muharram and the next one's.
 TEST(DayCountHijri, YearLengthsFollowTheLeapPositions) {
+    const auto daysOfYear = [](int year) {
+        const Triple first = convert({uint16_t(year), 1, 1});
+        const Triple next = convert({uint16_t(year + 1), 1, 1});
+        return int(datetime::EncodeDate(next.y, next.m, next.d) -
+                   datetime::EncodeDate(first.y, first.m, first.d));
+    };
     // Position 15 has 355 days here (1426); 14 and 16 have 354.
-    EXPECT_EQ(GhamariDaysBefore(1426) - GhamariDaysBefore(1425), 354);
-    EXPECT_EQ(GhamariDaysBefore(1427) - GhamariDaysBefore(1426), 355);
-    EXPECT_EQ(GhamariDaysBefore(1428) - GhamariDaysBefore(1427), 354);
+    EXPECT_EQ(daysOfYear(1425), 354);
+    EXPECT_EQ(daysOfYear(1426), 355);
+    EXPECT_EQ(daysOfYear(1427), 354);
     const int expected[30] = {354, 354, 355, 354, 354, 355, 354, 355, 354, 354,
                               355, 354, 354, 355, 354, 355, 354, 354, 355, 354,
                               354, 355, 354, 354, 355, 354, 355, 354, 354, 355};
-    for (int k = 0; k < 30; ++k)
-        EXPECT_EQ(GhamariDaysBefore(1412 + k) - GhamariDaysBefore(1411 + k), expected[k]) << k;
-    EXPECT_EQ(GhamariDaysBefore(1441) - GhamariDaysBefore(1411), 10631);
-}
-
-TEST(DayCountHijri, SameRecordAsSourceAndDestination) {
-    DayCountDate a{1430, 1, 1};
-    DayCountDate b{};
-    ConvertByDayCount(a, b);
-    ConvertByDayCount(a, a);
-    EXPECT_TRUE(a.Year == b.Year && a.Month == b.Month && a.Day == b.Day);
-    EXPECT_EQ(a.Year, 2008);
+    int cycle = 0;
+    for (int k = 0; k < 30; ++k) {
+        EXPECT_EQ(daysOfYear(1411 + k), expected[k]) << k;
+        cycle += daysOfYear(1411 + k);
+    }
+    EXPECT_EQ(cycle, 10631);
 }
 
 // Outside its domain the conversion reads no table out of range, does not overflow,

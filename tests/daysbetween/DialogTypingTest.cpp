@@ -136,7 +136,8 @@ TEST(DaysBetweenTyping, InvisibleCharactersNeverEnterAField) {
     }
 }
 
-// The count can be copied through the menu of a selectable text, the focus staying put.
+// The count can be copied through the menu of a selectable text and with Ctrl+C, the
+// focus staying put.
 TEST(DaysBetweenTyping, CountHasTheMenuOfASelectableText) {
     const auto dialog = openDialog();
     keyscript::type("1{Tab}1{Tab}2000{Tab}1{Tab}1{Tab}2001");
@@ -149,6 +150,10 @@ TEST(DaysBetweenTyping, CountHasTheMenuOfASelectableText) {
     ASSERT_TRUE(contextmenu::choose(menu, "edit-copy"));
     EXPECT_EQ(QApplication::clipboard()->text(), "366");
     EXPECT_EQ(QApplication::focusWidget(), dialog->y2e);
+    QApplication::clipboard()->clear();
+    keyscript::type("{C-C}");
+    EXPECT_EQ(QApplication::clipboard()->text(), "366");
+    EXPECT_EQ(dialog->y2e->text(), "2001");
 }
 
 // Every field of the dialog reads right-to-left: digits and the empty field's cursor keep

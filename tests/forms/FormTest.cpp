@@ -205,8 +205,7 @@ TEST(Form, HelpButtonRunsTheNamedWindowsCommandElseTheActiveOnes) {
 // the native window takes the size it is sent for the moment, the window leaves the state,
 // and once it is back its size is fixed again.
 TEST(Form, LargerStateAskedOfTheDisplaySystemIsReleasedThenLeft) {
-    RecordingPlatform platform;
-    RecordingPlatform::wayland(platform);
+    RecordingPlatform platform{forms::platforms::wayland()};
     LayoutForm window;
     window.resize(300, 200);
     window.layoutLoaded();

@@ -8,7 +8,10 @@
 #include <QSize>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <ostream>
+#include <string>
 
 // Beside the types, where the test framework looks for them.
 QT_BEGIN_NAMESPACE
@@ -30,3 +33,25 @@ inline void PrintTo(const QRect& r, std::ostream* os) {
 }
 
 QT_END_NAMESPACE
+
+// A text written as a C string and compared with a QString is printed as the text it is,
+// as the test framework prints one compared with a std::string; left to itself it prints
+// the address ("Which is: 0x556b..."). The framework offers no other hook for this than
+// the formatter it specialises for std::string.
+namespace testing::internal {
+
+template <> class FormatForComparison<const char*, QString> {
+public:
+    static std::string Format(const char* value) {
+        return value ? '"' + std::string(value) + '"' : std::string("NULL");
+    }
+};
+
+template <> class FormatForComparison<char*, QString> {
+public:
+    static std::string Format(const char* value) {
+        return FormatForComparison<const char*, QString>::Format(value);
+    }
+};
+
+} // namespace testing::internal

@@ -1,41 +1,47 @@
 #pragma once
-// A stand-in display platform for the tests: it answers as the platform it is told to be
-// (Wayland's answers, or X11's help message) and records what the windows asked of it.
-// A message of the type "help" carries the title bar's help button.
+// A stand-in display platform for the tests: it records what the windows asked of it and
+// passes every question and request on to the real unit it is given (the toolkit's by
+// default, or Wayland's), so the windows meet that unit's own answers. A message of the
+// type "help" carries the title bar's help button, which offscreen windows cannot get.
 
 #include "forms/platform/DisplayPlatform.h"
+#include "forms/platform/PlatformUnits.h"
 
 #include <QPoint>
 
-#include <utility>
 #include <vector>
 
 struct RecordingPlatform : forms::DisplayPlatform {
-    bool onTop = true;
-    bool asksTheDisplaySystem = false;
     std::vector<QPoint> placements;
     std::vector<bool> restacks;
 
-    RecordingPlatform() { forms::setDisplayPlatform(this); }
+    explicit RecordingPlatform(forms::DisplayPlatform& unit = forms::platforms::toolkit())
+        : unit(unit) {
+        forms::setDisplayPlatform(this);
+    }
     ~RecordingPlatform() override { forms::setDisplayPlatform(nullptr); }
     RecordingPlatform(const RecordingPlatform&) = delete;
     RecordingPlatform& operator=(const RecordingPlatform&) = delete;
 
-    // As a native Wayland client finds it.
-    static RecordingPlatform& wayland(RecordingPlatform& platform) {
-        platform.onTop = false;
-        platform.asksTheDisplaySystem = true;
-        return platform;
+    bool canStayOnTop() const override { return unit.canStayOnTop(); }
+    void restack(QWidget& window, bool topmost) override {
+        restacks.push_back(topmost);
+        unit.restack(window, topmost);
     }
-
-    bool canStayOnTop() const override { return onTop; }
-    void restack(QWidget&, bool topmost) override { restacks.push_back(topmost); }
-    void placeFrameAt(QWidget&, QPoint position) override { placements.push_back(position); }
-    bool largerStatesAskTheDisplaySystem() const override { return asksTheDisplaySystem; }
-    bool screenReadersUseAtSpi() const override { return true; }
-    std::optional<uint32_t> systemCommand(const QByteArray& type, const void*) override {
+    void placeFrameAt(QWidget& window, QPoint position) override {
+        placements.push_back(position);
+        unit.placeFrameAt(window, position);
+    }
+    bool largerStatesAskTheDisplaySystem() const override {
+        return unit.largerStatesAskTheDisplaySystem();
+    }
+    bool screenReadersUseAtSpi() const override { return unit.screenReadersUseAtSpi(); }
+    std::optional<uint32_t> systemCommand(const QByteArray& type, const void* message) override {
         if (type == "help")
             return forms::kContextHelpCommand;
-        return std::nullopt;
+        return unit.systemCommand(type, message);
     }
+
+private:
+    forms::DisplayPlatform& unit;
 };

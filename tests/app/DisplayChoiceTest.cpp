@@ -1,8 +1,8 @@
-#include "app/DisplayPlatform.h"
+#include "app/DisplayChoice.h"
 
 #include <gtest/gtest.h>
 
-TEST(DisplayPlatform, PrefersX11AndLetsTheUserChoose) {
+TEST(DisplayChoice, PrefersX11AndLetsTheUserChoose) {
     const struct {
         const char* what;
         const char *userPlatform, *x11, *wayland;

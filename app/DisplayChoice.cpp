@@ -1,4 +1,4 @@
-#include "DisplayPlatform.h"
+#include "DisplayChoice.h"
 
 #include <QByteArray>
 #include <QtGlobal>
