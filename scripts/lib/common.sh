@@ -72,6 +72,19 @@ configure_and_build() {
     cmake --build "$dir" -j"$(nproc)" --target "$target"
 }
 
+# solvara_source_tree DIR: a clean copy of the source tree in DIR, as a packager unpacks
+# it: the files git tracks, as they are in the work tree (a new file counts once it is
+# added); without git, everything but the build folders.
+solvara_source_tree() {
+    mkdir -p "$1"
+    if git -C "$solvara_root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git -C "$solvara_root" ls-files -z |
+            tar -C "$solvara_root" --null -T - --ignore-failed-read -cf -
+    else
+        tar -C "$solvara_root" --exclude='./build*' -cf - .
+    fi | tar -C "$1" -xf -
+}
+
 # The time of the commit being built (else of its newest file), for builds that must give the
 # same bytes every time: the strip and the link of the Windows binaries, the resource
 # compiler, the files packed into the zip and the Debian package.
