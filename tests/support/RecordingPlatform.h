@@ -6,6 +6,7 @@
 #include "forms/platform/DisplayPlatform.h"
 
 #include <QPoint>
+#include <QString>
 
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@ struct RecordingPlatform : forms::DisplayPlatform {
     bool asksTheDisplaySystem = false;
     std::vector<QPoint> placements;
     std::vector<bool> restacks;
+    std::vector<QString> announcements;
 
     RecordingPlatform() { forms::setDisplayPlatform(this); }
     ~RecordingPlatform() override { forms::setDisplayPlatform(nullptr); }
@@ -33,6 +35,7 @@ struct RecordingPlatform : forms::DisplayPlatform {
     void placeFrameAt(QWidget&, QPoint position) override { placements.push_back(position); }
     bool largerStatesAskTheDisplaySystem() const override { return asksTheDisplaySystem; }
     bool screenReadersUseAtSpi() const override { return true; }
+    void announce(QWidget&, const QString& text) override { announcements.push_back(text); }
     std::optional<uint32_t> systemCommand(const QByteArray& type, const void*) override {
         if (type == "help")
             return forms::kContextHelpCommand;
