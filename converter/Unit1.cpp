@@ -115,7 +115,8 @@ void TForm1::describeTheRowEnterConverts() {
         for (QWidget* control : {static_cast<QWidget*>(this->*r.year),
                                  static_cast<QWidget*>(this->*r.month),
                                  static_cast<QWidget*>(this->*r.day)})
-            control->setAccessibleDescription(description);
+            if (control->accessibleDescription() != description) // each write is reported
+                control->setAccessibleDescription(description);
 }
 
 // A toggle that showed pressed and did nothing would mislead: where the desktop has no
