@@ -112,9 +112,9 @@ void TForm1::describeTheRowEnterConverts() {
     const QString description =
         target ? target->text() + u' ' + target->accessibleDescription() : QString();
     for (const CalendarRowDescription& r : kCalendarRows)
-        for (QWidget* control : {static_cast<QWidget*>(this->*r.year),
-                                 static_cast<QWidget*>(this->*r.month),
-                                 static_cast<QWidget*>(this->*r.day)})
+        for (QWidget* control :
+             {static_cast<QWidget*>(this->*r.year), static_cast<QWidget*>(this->*r.month),
+              static_cast<QWidget*>(this->*r.day)})
             if (control->accessibleDescription() != description) // each write is reported
                 control->setAccessibleDescription(description);
 }

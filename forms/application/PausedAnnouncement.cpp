@@ -33,8 +33,9 @@ void PausedAnnouncement::endWait() {
     say();
 }
 
+// A window closed during the wait says nothing; it says the text again as it opens.
 void PausedAnnouncement::say() {
-    if (control_)
+    if (control_ && control_->isVisible())
         announce(*control_, text_);
 }
 
