@@ -4,8 +4,10 @@
 
 #include "CalendarDate.h"
 #include "CalendarRows.h"
+#include "ConversionAnnouncement.h"
 
 #include "datetime/DateTime.h"
+#include "forms/application/Accessibility.h"
 #include "forms/application/Application.h"
 #include "forms/application/MessageBoxes.h"
 #include "resources/StringResources.h"
@@ -23,20 +25,44 @@ constexpr int kHintHidePause = 15000;
 
 TForm1::TForm1(QWidget* parent) : forms::Form(parent) {
     setupUi(this);
-    const auto bind = [this](void (TForm1::*handler)(QObject*)) {
-        return [this, handler](QObject* sender) { (this->*handler)(sender); };
+    // A command's writes are its own: a screen reader hears of a moved row only from a
+    // user's edit, and learns the row that Enter converts once the command is done.
+    const auto command = [this](void (TForm1::*handler)(QObject*)) {
+        return [this, handler](QObject* sender) {
+            const CommandScope scope(*this);
+            (this->*handler)(sender);
+        };
+    };
+    const auto convert = [this](const CalendarRowDescription& r) {
+        return [this, handler = r.convert, calendar = r.calendar](QObject* sender) {
+            const CommandScope scope(*this);
+            resultLineWritten_ = false;
+            (this->*handler)(sender);
+            if (resultLineWritten_)
+                forms::accessibility::announce(*RLabel,
+                                               converter::conversionAnnouncement(*this, calendar));
+        };
+    };
+    const auto activate = [this](Calendar calendar, void (TForm1::*handler)(QObject*)) {
+        return [this, calendar, handler](QObject* sender) {
+            const bool moves = !row(calendar).label->isBold();
+            (this->*handler)(sender);
+            if (commandsRunning_ == 0)
+                rowActivatedByTheUser(calendar, moves);
+        };
     };
     for (const CalendarRowDescription& r : kCalendarRows) {
-        (this->*r.button)->onClick = bind(r.convert);
+        (this->*r.button)->onClick = convert(r);
         (this->*r.year)->onChange = (this->*r.month)->onChange = (this->*r.day)->onChange =
-            bind(r.activate);
+            activate(r.calendar, r.activate);
     }
     // The year and month offsets serve the Miladi command alone.
-    AME->onChange = AYE->onChange = bind(&TForm1::MDEEnter);
-    TBtn->onClick = bind(&TForm1::TBtnClick);
-    CBtn->onClick = bind(&TForm1::CBtnClick);
-    SpeedButton1->onClick = bind(&TForm1::SpeedButton1Click);
-    onShow = bind(&TForm1::FormShow);
+    AME->onChange = AYE->onChange = activate(Calendar::Miladi, &TForm1::MDEEnter);
+    TBtn->onClick = command(&TForm1::TBtnClick);
+    CBtn->onClick = command(&TForm1::CBtnClick);
+    SpeedButton1->onClick = command(&TForm1::SpeedButton1Click);
+    onShow = command(&TForm1::FormShow);
+    connect(RLabel, &forms::Label::captionWritten, this, [this] { resultLineWritten_ = true; });
     onKeyDown = [this](QObject* sender, uint16_t& key, Qt::KeyboardModifiers shift) {
         FormKeyDown(sender, key, shift);
     };
@@ -55,6 +81,39 @@ void TForm1::addKeyCommands() {
         if (onDaysBetween)
             onDaysBetween();
     });
+}
+
+TForm1::CommandScope::CommandScope(TForm1& form) : form_(form) {
+    ++form_.commandsRunning_;
+}
+
+// Also when the date-encode error ends the command: what it activated before stands.
+TForm1::CommandScope::~CommandScope() {
+    if (--form_.commandsRunning_ == 0)
+        form_.describeTheRowEnterConverts();
+}
+
+// The bold label shows a sighted user the active row; a blind user hears its name when an
+// edit of theirs moves it.
+void TForm1::rowActivatedByTheUser(Calendar calendar, bool moved) {
+    if (moved)
+        forms::accessibility::announce(*row(calendar).label, row(calendar).label->caption());
+    describeTheRowEnterConverts();
+}
+
+// A calendar row's fields and lists say, as their description, what Enter does: the default
+// button's caption and the row it names ("تبديل شمسى"), or nothing when no button is the
+// default (after the today command).
+void TForm1::describeTheRowEnterConverts() {
+    const forms::Button* target = defaultButton();
+    const QString description =
+        target ? target->text() + u' ' + target->accessibleDescription() : QString();
+    for (const CalendarRowDescription& r : kCalendarRows)
+        for (QWidget* control :
+             {static_cast<QWidget*>(this->*r.year), static_cast<QWidget*>(this->*r.month),
+              static_cast<QWidget*>(this->*r.day)})
+            if (control->accessibleDescription() != description) // each write is reported
+                control->setAccessibleDescription(description);
 }
 
 // A toggle that showed pressed and did nothing would mislead: where the desktop has no

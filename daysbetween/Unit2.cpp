@@ -6,6 +6,7 @@
 
 #include "calendar/CalendarBridge.h"
 #include "datetime/DateTime.h"
+#include "resources/StringResources.h"
 
 using namespace datetime;
 
@@ -55,6 +56,9 @@ TDaysBetweenF::TDaysBetweenF(QWidget* parent) : forms::Form(parent, Opening::OnD
     for (forms::Edit* field : {d1e, m1e, y1e, d2e, m2e, y2e})
         field->onChange = change;
     dt1cb->onChange = dt2cb->onChange = change;
+    countHeard_ = new forms::accessibility::PausedAnnouncement(*RL);
+    // Opened with both dates complete, the window says their count again.
+    onShow = [this](QObject*) { countHeard_->repeat(); };
     addKeyCommands();
     layoutLoaded();
 }
@@ -77,4 +81,9 @@ void TDaysBetweenF::d1eChange(QObject*) {
         date2 = evaluateDate(dt2cb->currentIndex(), year2, month2, day2, T2L);
     if (date1 != 0 && date2 != 0)
         RL->setCaption(QString::fromStdString(IntToStr(DaysBetween(date1, date2))));
+    // A screen reader hears the count of the dates as they now stand once typing pauses,
+    // not the count of every digit on the way.
+    countHeard_->changed(date1 != 0 && date2 != 0 ? RL->caption() + u' ' +
+                                                        QString::fromUtf8(resources::SDayCountUnit)
+                                                  : QString());
 }

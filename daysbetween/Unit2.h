@@ -1,7 +1,9 @@
 #pragma once
 // The days-between dialog: two dates, each in its own calendar, their weekdays and
-// the number of days between them, recomputed on every change.
+// the number of days between them, recomputed on every change; a screen reader hears the
+// count once typing pauses.
 
+#include "forms/application/PausedAnnouncement.h"
 #include "forms/controls/ComboBox.h"
 #include "forms/controls/Edit.h"
 #include "forms/window/Form.h"
@@ -22,5 +24,6 @@ public:
     void d1eChange(QObject* Sender);
 
 private:
+    forms::accessibility::PausedAnnouncement* countHeard_; // owned by RL
     void addKeyCommands();
 };

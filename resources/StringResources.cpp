@@ -11,4 +11,6 @@ const char* const SMiladiOnlyNote = "* فقط در تبديل ميلادى قا�
 const char* const SStayOnTopUnavailable =
     "در نشست Wayland نگه‌داشتن پنجره بالای پنجره‌های دیگر ممکن نیست.";
 
+const char* const SDayCountUnit = "روز";
+
 } // namespace resources

@@ -250,6 +250,8 @@ void sendAnnouncement(QWidget& window, const QString& text) {
     // Orca speaks a notification as it appears; the toolkit reports an appearance for this.
     QAccessibleEvent appears(announcement->object(), QAccessible::ObjectShow);
     send(appears);
+    // UI Automation's clients watch no such object; the platform raises its own announcement.
+    displayPlatform().announce(window, text);
 }
 
 void announce(QWidget& control, const QString& text) {

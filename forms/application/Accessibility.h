@@ -12,7 +12,9 @@
 // - announcements: text spoken at once, without moving the focus, as a notification of its
 //   window (the toolkit has no announcement request). A label whose layout sets the dynamic
 //   property announced (true) announces every caption the program writes, and a toggle
-//   announces the layout's announcedWhenDown or announcedWhenUp after each click.
+//   announces the layout's announcedWhenDown or announcedWhenUp after each click. Where
+//   screen readers watch no notification objects (Windows), the display platform raises
+//   each announcement its own way as well.
 // The interfaces are made only when something asks for them (a screen reader, or a
 // widget's own accessibility event); installing the factory costs a list entry.
 
@@ -47,7 +49,8 @@ void sendEventsTo(std::function<void(QAccessibleEvent& event)> sink);
 
 // The notification object of a window, made on first use. For the tests.
 QAccessibleInterface* announcementOf(QWidget& window);
-// Sends the notification at once: what announce() queues.
+// Sends the notification at once, and the display platform's own announcement: what
+// announce() queues.
 void sendAnnouncement(QWidget& window, const QString& text);
 
 } // namespace forms::accessibility

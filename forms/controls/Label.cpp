@@ -38,6 +38,7 @@ void Label::setCaption(const QString& caption) {
     setText(displayText(caption));
     fitToCaption();
     accessibility::captionWritten(*this);
+    emit captionWritten();
 }
 
 void Label::setAutoSize(bool on) {

@@ -39,6 +39,11 @@ public:
     bool isBold() const { return font().bold(); }
     void setBold(bool on);
 
+signals:
+    // The program wrote the caption (setCaption), also with the text it held.
+    void captionWritten();
+
+public:
     // Self-sizing starts once the window's stored layout is in place and scaled and the
     // window is first shown, so the label is measured once, with its final font, and a
     // hidden window measures nothing.

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 
+class QString;
 class QWidget;
 
 namespace forms {
@@ -43,6 +44,11 @@ public:
     // whose Orca needs the focus on a closed list's item and a field's focus-in after its
     // focus report; Windows' UI Automation clients need neither.
     virtual bool screenReadersUseAtSpi() const = 0;
+
+    // Has the screen readers that do not watch the program's notification objects say `text`
+    // for `window` (Windows' UI Automation clients), where the display system lets a program
+    // raise an announcement of its own; nothing elsewhere.
+    virtual void announce(QWidget& window, const QString& text) = 0;
 
     // The code of the system command (title bar, system menu) that a native message to a
     // window carries, or nullopt for any other message.

@@ -13,6 +13,7 @@ public:
     void placeFrameAt(QWidget&, QPoint) override {}
     bool largerStatesAskTheDisplaySystem() const override { return false; }
     bool screenReadersUseAtSpi() const override { return true; }
+    void announce(QWidget&, const QString&) override {}
     std::optional<uint32_t> systemCommand(const QByteArray&, const void*) override {
         return std::nullopt;
     }

@@ -9,6 +9,7 @@
 
 #include "support/QtPrinters.h"
 #include "support/RecordedAccessibilityEvents.h"
+#include "support/RecordingPlatform.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -126,6 +127,7 @@ TEST(Accessibility, TheTogglesActionsClickIt) {
 }
 
 TEST(Accessibility, AnnouncementsComeAfterTheCommandAsANotification) {
+    RecordingPlatform platform;
     forms::Form window;
     forms::Label* result = new forms::Label(&window);
     result->setProperty("announced", true);
@@ -146,6 +148,10 @@ TEST(Accessibility, AnnouncementsComeAfterTheCommandAsANotification) {
     EXPECT_EQ(recorded.named(QAccessible::ObjectShow, QAccessible::Notification),
               QStringList({"ميلادى : 2024/3/20", "ميلادى : 2024/3/20", "بالا: روشن",
                            "بالا: خاموش"}));
+    // The display platform raises each its own way too (UI Automation on Windows).
+    EXPECT_EQ(platform.announcements,
+              std::vector<QString>({"ميلادى : 2024/3/20", "ميلادى : 2024/3/20", "بالا: روشن",
+                                    "بالا: خاموش"}));
     // One notification object per window, hung from the application, listed by no window.
     QAccessibleInterface* announcement = forms::accessibility::announcementOf(window);
     EXPECT_EQ(announcement->parent()->role(), QAccessible::Application);

@@ -8,12 +8,14 @@
 #include "forms/platform/PlatformUnits.h"
 
 #include <QPoint>
+#include <QString>
 
 #include <vector>
 
 struct RecordingPlatform : forms::DisplayPlatform {
     std::vector<QPoint> placements;
     std::vector<bool> restacks;
+    std::vector<QString> announcements;
 
     explicit RecordingPlatform(forms::DisplayPlatform& unit = forms::platforms::toolkit())
         : unit(unit) {
@@ -36,6 +38,10 @@ struct RecordingPlatform : forms::DisplayPlatform {
         return unit.largerStatesAskTheDisplaySystem();
     }
     bool screenReadersUseAtSpi() const override { return unit.screenReadersUseAtSpi(); }
+    void announce(QWidget& window, const QString& text) override {
+        announcements.push_back(text);
+        unit.announce(window, text);
+    }
     std::optional<uint32_t> systemCommand(const QByteArray& type, const void* message) override {
         if (type == "help")
             return forms::kContextHelpCommand;
