@@ -9,6 +9,7 @@
 
 #include "support/QtPrinters.h"
 #include "support/RecordedAccessibilityEvents.h"
+#include "support/RecordingPlatform.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -78,21 +79,35 @@ TEST(Accessibility, AListSaysItsNameAndItsCurrentItem) {
     EXPECT_EQ(list->text(QAccessible::Name), "3 March");
 }
 
-// Orca speaks a closed list's new item only as the focus on that item.
+// Orca speaks a closed list's new item only as the focus on that item; a Windows screen
+// reader speaks the list's new value, and would take such a focus for the user's own.
 TEST(Accessibility, AUserChangeOfAFocusedClosedListPresentsTheNewItem) {
-    WindowWithList w;
-    ASSERT_TRUE(accessible(w.list)); // a screen reader has looked at the list
-    ASSERT_TRUE(w.list->hasFocus());
-    RecordedAccessibilityEvents recorded;
-    QTest::keyClick(w.list, Qt::Key_Down);
-    QTest::keyClick(w.list, Qt::Key_Down);
-    EXPECT_EQ(recorded.named(QAccessible::Focus, QAccessible::ListItem),
-              QStringList({"2 February", "3 March"}));
+    const struct {
+        const char* readers;
+        bool atSpi;
+        QStringList focused;
+    } cases[] = {
+        {"AT-SPI", true, {"2 February", "3 March"}},
+        {"Windows", false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.readers);
+        RecordingPlatform platform;
+        platform.atSpi = c.atSpi;
+        WindowWithList w;
+        ASSERT_TRUE(accessible(w.list)); // a screen reader has looked at the list
+        ASSERT_TRUE(w.list->hasFocus());
+        RecordedAccessibilityEvents recorded;
+        QTest::keyClick(w.list, Qt::Key_Down);
+        QTest::keyClick(w.list, Qt::Key_Down);
+        EXPECT_EQ(w.list->currentText(), "3 March");
+        EXPECT_EQ(recorded.named(QAccessible::Focus, QAccessible::ListItem), c.focused);
 
-    recorded.events.clear();
-    w.window.setFocus(); // the list no longer has the focus
-    w.list->setCurrentIndex(0);
-    EXPECT_TRUE(recorded.named(QAccessible::Focus, QAccessible::ListItem).isEmpty());
+        recorded.events.clear();
+        w.window.setFocus(); // the list no longer has the focus
+        w.list->setCurrentIndex(0);
+        EXPECT_TRUE(recorded.named(QAccessible::Focus, QAccessible::ListItem).isEmpty());
+    }
 }
 
 // The toolkit's toggle action flips the state without a click; the handler must run.

@@ -13,6 +13,7 @@
 struct RecordingPlatform : forms::DisplayPlatform {
     bool onTop = true;
     bool asksTheDisplaySystem = false;
+    bool atSpi = true; // the screen readers of Linux, else those of Windows
     std::vector<QPoint> placements;
     std::vector<bool> restacks;
 
@@ -32,7 +33,7 @@ struct RecordingPlatform : forms::DisplayPlatform {
     void restack(QWidget&, bool topmost) override { restacks.push_back(topmost); }
     void placeFrameAt(QWidget&, QPoint position) override { placements.push_back(position); }
     bool largerStatesAskTheDisplaySystem() const override { return asksTheDisplaySystem; }
-    bool screenReadersUseAtSpi() const override { return true; }
+    bool screenReadersUseAtSpi() const override { return atSpi; }
     std::optional<uint32_t> systemCommand(const QByteArray& type, const void*) override {
         if (type == "help")
             return forms::kContextHelpCommand;
