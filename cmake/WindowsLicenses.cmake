@@ -1,7 +1,9 @@
 # The licences of what the Windows program ships besides itself, in licenses/: Qt (LGPL 3,
 # which builds on the GPL 3), the GCC runtime (GPL 3 with the GCC Runtime Library
-# Exception) and winpthreads. The texts are taken from the Debian packages of the build
-# machine, never retyped; a build elsewhere (natively on Windows) warns and leaves them out.
+# Exception) and winpthreads. The Qt for Windows is built without FreeType (its Windows
+# platform draws text through the system), so no FreeType licence is needed. The texts are
+# taken from the Debian packages of the build machine, never retyped; a build elsewhere
+# (natively on Windows) warns and leaves them out.
 
 set(licenses ${CMAKE_CURRENT_BINARY_DIR}/licenses)
 file(MAKE_DIRECTORY ${licenses})

@@ -104,7 +104,7 @@ public:
 };
 } // namespace
 
-// The tests run the offscreen platform on Windows too, where a window has no handle.
+// Another platform chosen on Windows (QT_QPA_PLATFORM) has windows without handles.
 DisplayPlatform* nativeUnitFor(const QString& platformName) {
     static WindowsPlatform unit;
     return platformName == QLatin1String("windows") ? &unit : nullptr;

@@ -5,6 +5,8 @@
 #include "forms/controls/ComboBox.h"
 #include "forms/controls/Label.h"
 #include "forms/controls/ToggleButton.h"
+#include "forms/platform/PlatformUnits.h"
+#include "forms/platform/ToolkitPlatform.h"
 #include "forms/window/Form.h"
 
 #include "support/QtPrinters.h"
@@ -79,21 +81,38 @@ TEST(Accessibility, AListSaysItsNameAndItsCurrentItem) {
     EXPECT_EQ(list->text(QAccessible::Name), "3 March");
 }
 
-// Orca speaks a closed list's new item only as the focus on that item.
+// Orca speaks a closed list's new item only as the focus on that item; a Windows screen
+// reader speaks the list's new value, and would take such a focus for the user's own.
 TEST(Accessibility, AUserChangeOfAFocusedClosedListPresentsTheNewItem) {
-    WindowWithList w;
-    ASSERT_TRUE(accessible(w.list)); // a screen reader has looked at the list
-    ASSERT_TRUE(w.list->hasFocus());
-    RecordedAccessibilityEvents recorded;
-    QTest::keyClick(w.list, Qt::Key_Down);
-    QTest::keyClick(w.list, Qt::Key_Down);
-    EXPECT_EQ(recorded.named(QAccessible::Focus, QAccessible::ListItem),
-              QStringList({"2 February", "3 March"}));
+    // A unit whose screen readers are Windows' own, on any platform the test runs on.
+    struct WindowsReaders : forms::platforms::ToolkitPlatform {
+        bool screenReadersUseAtSpi() const override { return false; }
+    } windowsReaders;
+    const struct {
+        const char* readers;
+        forms::DisplayPlatform& unit;
+        QStringList focused;
+    } cases[] = {
+        {"AT-SPI", forms::platforms::toolkit(), {"2 February", "3 March"}},
+        {"Windows", windowsReaders, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.readers);
+        RecordingPlatform platform(c.unit);
+        WindowWithList w;
+        ASSERT_TRUE(accessible(w.list)); // a screen reader has looked at the list
+        ASSERT_TRUE(w.list->hasFocus());
+        RecordedAccessibilityEvents recorded;
+        QTest::keyClick(w.list, Qt::Key_Down);
+        QTest::keyClick(w.list, Qt::Key_Down);
+        EXPECT_EQ(w.list->currentText(), "3 March");
+        EXPECT_EQ(recorded.named(QAccessible::Focus, QAccessible::ListItem), c.focused);
 
-    recorded.events.clear();
-    w.window.setFocus(); // the list no longer has the focus
-    w.list->setCurrentIndex(0);
-    EXPECT_TRUE(recorded.named(QAccessible::Focus, QAccessible::ListItem).isEmpty());
+        recorded.events.clear();
+        w.window.setFocus(); // the list no longer has the focus
+        w.list->setCurrentIndex(0);
+        EXPECT_TRUE(recorded.named(QAccessible::Focus, QAccessible::ListItem).isEmpty());
+    }
 }
 
 // The toolkit's toggle action flips the state without a click; the handler must run.

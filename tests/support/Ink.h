@@ -1,11 +1,14 @@
 #pragma once
-// Where a control's text lies as it is drawn: the dark pixels of its rendering.
+// Where a control's text lies as it is drawn: the inked pixels of its rendering, in the
+// control's own coordinates at any scale of the screen.
 
 #include <QImage>
 #include <QLineEdit>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
+#include <cmath>
 
 namespace ink {
 
@@ -17,44 +20,69 @@ struct Span {
     int fromRight() const { return width - 1 - right; }
 };
 
+// A widget's rendering at the screen's scale, read in the widget's coordinates.
+class Rendering {
+public:
+    explicit Rendering(QWidget* widget)
+        : image_(widget->grab().toImage()), scale_(image_.devicePixelRatio()) {}
+
+    // The image's pixels that show the widget's `columns` (first, last), clipped to it.
+    std::pair<int, int> pixelsOf(int first, int last, int size) const {
+        return {std::max(0, int(std::floor(first * scale_))),
+                std::min(size, int(std::ceil((last + 1) * scale_))) - 1};
+    }
+    std::pair<int, int> pixelColumns(int first, int last) const { return pixelsOf(first, last, image_.width()); }
+    std::pair<int, int> pixelRows(int first, int last) const { return pixelsOf(first, last, image_.height()); }
+
+    // Text and its cursor are drawn dark on the windows' light backgrounds; the thin strokes
+    // of small text, smoothed in grey, are clearly darker than those backgrounds too.
+    bool inked(int x, int y) const { return qGray(image_.pixel(x, y)) < 200; }
+    int column(int x) const { return int(std::floor(x / scale_)); }
+    qreal scale() const { return scale_; }
+
+private:
+    QImage image_;
+    qreal scale_;
+};
+
 // The inked columns within `area` of the widget's rendering (all of it when empty).
 inline Span columns(QWidget* widget, QRect area = {}) {
-    const QImage image = widget->grab().toImage();
+    const Rendering rendering(widget);
     if (area.isNull())
-        area = image.rect();
+        area = widget->rect();
+    const auto [x0, x1] = rendering.pixelColumns(area.left(), area.right());
+    const auto [y0, y1] = rendering.pixelRows(area.top(), area.bottom());
     Span span;
     span.width = area.width();
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 110) {
-                const int column = x - area.left();
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (rendering.inked(x, y)) {
+                const int column = std::clamp(rendering.column(x) - area.left(), 0, area.width() - 1);
                 span.left = span.left < 0 ? column : std::min(span.left, column);
                 span.right = std::max(span.right, column);
             }
     return span;
 }
 
-// The inked rows of one column range, as a count: how tall the ink stands there.
+// How tall the ink stands over one range of the widget's columns.
 inline int heightOfInk(QWidget* widget, int fromColumn, int toColumn) {
-    const QImage image = widget->grab().toImage();
-    int top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = std::max(0, fromColumn); x <= std::min(toColumn, image.width() - 1); ++x)
-            if (qGray(image.pixel(x, y)) < 110) {
+    const Rendering rendering(widget);
+    const auto [x0, x1] = rendering.pixelColumns(fromColumn, toColumn);
+    const auto [y0, y1] = rendering.pixelRows(0, widget->height() - 1);
+    int top = y1 + 1, bottom = -1;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (rendering.inked(x, y)) {
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
-    return bottom < 0 ? 0 : bottom - top + 1;
+    return bottom < 0 ? 0 : int(std::lround((bottom - top + 1) / rendering.scale()));
 }
 
 // A field's text (or, empty and focused, its cursor) inside its frame.
 inline Span inField(QLineEdit* field) {
     return columns(field, field->rect().adjusted(3, 3, -3, -3));
 }
-
-} // namespace ink
-
-namespace ink {
 
 // The edge the ink keeps to: "right", "left", or "none" when nothing is drawn.
 inline const char* side(const Span& span) {

@@ -1,11 +1,15 @@
-// Runs window tests: one application object for the whole test program, on the platform
-// the program was built for (headless unless told otherwise).
+// Runs window tests: one application object for the whole test program. On Windows that is
+// the Windows platform, the one users run; elsewhere the headless one, unless told otherwise.
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #ifndef SOLVARA_TEST_PLATFORM
+#ifdef _WIN32
+#define SOLVARA_TEST_PLATFORM "windows"
+#else
 #define SOLVARA_TEST_PLATFORM "offscreen"
+#endif
 #endif
 
 namespace {

@@ -91,8 +91,8 @@ TEST_F(NativeWindow, BothWindowsHaveAFixedDialogFrame) {
     }
 }
 
-// The stored position is in screen pixels whatever the screen's scale (the test run sets
-// 144 dpi, a scale of 1.5).
+// The stored position is in screen pixels whatever the screen's scale (the tests run at
+// 96 dpi and at 144, a scale of 1.5).
 TEST_F(NativeWindow, OpensAtItsStoredPositionInScreenPixels) {
     RECT frame;
     ASSERT_TRUE(GetWindowRect(hwnd(), &frame));
