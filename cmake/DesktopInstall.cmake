@@ -52,7 +52,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Solvara developers <maintainers@solvara.invalid>")
-# Libraries from the binary; the font that draws its Persian text.
+# Libraries from the binary; the font that draws its Persian text; the toolkit's translations
+# that the fields' menus speak the system's language with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-ui-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-ui-core, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)

@@ -44,6 +44,10 @@ public:
     // focus report; Windows' UI Automation clients need neither.
     virtual bool screenReadersUseAtSpi() const = 0;
 
+    // Whether the user asked the system for its high-contrast colours (Windows' high
+    // contrast), which every control must then be drawn in.
+    virtual bool highContrast() const = 0;
+
     // The code of the system command (title bar, system menu) that a native message to a
     // window carries, or nullopt for any other message.
     virtual std::optional<uint32_t> systemCommand(const QByteArray& eventType,

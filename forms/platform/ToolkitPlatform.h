@@ -13,6 +13,7 @@ public:
     void placeFrameAt(QWidget&, QPoint) override {}
     bool largerStatesAskTheDisplaySystem() const override { return false; }
     bool screenReadersUseAtSpi() const override { return true; }
+    bool highContrast() const override { return false; }
     std::optional<uint32_t> systemCommand(const QByteArray&, const void*) override {
         return std::nullopt;
     }

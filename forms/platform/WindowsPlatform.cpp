@@ -1,5 +1,5 @@
 // Windows' own windows: the exact placement in screen pixels, the topmost band and the
-// system commands of the title bar, through the window's own handle.
+// system commands of the title bar, through the window's own handle; high contrast.
 
 #include "forms/platform/PlatformUnits.h"
 #include "forms/platform/ToolkitPlatform.h"
@@ -32,6 +32,13 @@ public:
     }
 
     bool screenReadersUseAtSpi() const override { return false; }
+
+    bool highContrast() const override {
+        HIGHCONTRASTW contrast{};
+        contrast.cbSize = sizeof contrast;
+        return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+               (contrast.dwFlags & HCF_HIGHCONTRASTON);
+    }
 
     std::optional<uint32_t> systemCommand(const QByteArray& eventType,
                                           const void* message) override {

@@ -13,6 +13,7 @@
 struct RecordingPlatform : forms::DisplayPlatform {
     bool onTop = true;
     bool asksTheDisplaySystem = false;
+    bool contrast = false;
     std::vector<QPoint> placements;
     std::vector<bool> restacks;
 
@@ -33,6 +34,7 @@ struct RecordingPlatform : forms::DisplayPlatform {
     void placeFrameAt(QWidget&, QPoint position) override { placements.push_back(position); }
     bool largerStatesAskTheDisplaySystem() const override { return asksTheDisplaySystem; }
     bool screenReadersUseAtSpi() const override { return true; }
+    bool highContrast() const override { return contrast; }
     std::optional<uint32_t> systemCommand(const QByteArray& type, const void*) override {
         if (type == "help")
             return forms::kContextHelpCommand;
