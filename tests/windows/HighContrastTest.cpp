@@ -9,6 +9,10 @@
 #include "converter/Unit1.h"
 #include "forms/application/SystemColours.h"
 
+#include "daysbetween/Unit2.h"
+#include "forms/application/MessageBoxes.h"
+
+#include "support/ContextMenu.h"
 #include "support/FixedToday.h"
 #include "support/QtPrinters.h"
 #include "support/RecordedMessageBoxes.h"
@@ -16,13 +20,17 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QMessageBox>
 #include <QStyle>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -83,16 +91,19 @@ double contrast(QColor a, QColor b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The contrast of a control's text at its centre, on the screen: the band through its
-// middle, its commonest colour the background, the colour farthest from it the text's.
-double textContrastAtCentre(QWidget* control) {
+// The contrast of a control's text at its centre (or at the centre of `area` within it), on
+// the screen: the band through its middle, its commonest colour the background, the colour
+// farthest from it the text's.
+double textContrastAtCentre(QWidget* control, QRect area = {}) {
+    if (area.isNull())
+        area = control->rect();
     QWidget* window = control->window();
-    const QPoint corner = control->mapTo(window, QPoint());
-    const int band = std::max(4, control->height() / 3);
+    const QPoint corner = control->mapTo(window, area.topLeft());
+    const int band = std::max(4, area.height() / 3);
     const QImage shot = window->screen()
                             ->grabWindow(window->winId(), corner.x() + 4,
-                                         corner.y() + (control->height() - band) / 2,
-                                         control->width() - 8, band)
+                                         corner.y() + (area.height() - band) / 2,
+                                         area.width() - 8, band)
                             .toImage();
     std::map<QRgb, int> counts;
     for (int y = 0; y < shot.height(); ++y)
@@ -124,26 +135,61 @@ TEST(HighContrast, FieldsAndButtonsReadInTheSystemsColours) {
         RecordedMessageBoxes boxes;
         RecordingPlatform platform;
         platform.contrast = c.on;
-        std::optional<SystemColours> colours;
-        if (c.on)
-            colours.emplace(kHighContrastBlack);
-        // The toolkit takes the new colours from Windows' message, as it would at any time.
-        QTest::qWait(500);
-        forms::application::drawInSystemColoursWhenAsked();
         TForm1 form;
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 30000));
-        form.MYE->setText(QStringLiteral("2024"));
+        std::optional<SystemColours> colours;
+        if (c.on)
+            colours.emplace(kHighContrastBlack);
+        // Turning high contrast on changes the theme: the toolkit then reads the colours anew.
+        SendMessageW(reinterpret_cast<HWND>(form.winId()), WM_THEMECHANGED, 0, 0);
         QTest::qWait(500);
+        forms::application::drawInSystemColoursWhenAsked();
+        form.MYE->setText(QStringLiteral("2024"));
+        TDaysBetweenF dialog;
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 30000));
+        dialog.y1e->setText(QStringLiteral("1403"));
+        QTest::qWait(1000);
         EXPECT_EQ(QApplication::palette().color(QPalette::Base) == Qt::black, c.on);
-        for (QWidget* control : std::initializer_list<QWidget*>{form.MYE, form.MBtn, form.TBtn}) {
+        // The typed year, a list, the captions "تبديل" and "امروز"; the dialog's year and list.
+        for (QWidget* control : std::initializer_list<QWidget*>{form.MYE, form.MME, form.MBtn, form.TBtn,
+                                                                dialog.y1e, dialog.dt1cb}) {
             SCOPED_TRACE(control->objectName().toStdString());
             // WCAG's least contrast for text; high contrast's own colours give 21.
             EXPECT_GE(textContrastAtCentre(control), 4.5);
         }
-        form.close();
+        // A field's menu.
+        form.activateWindow();
+        QMenu* menu = contextmenu::rightClick(form.MYE, form.MYE->rect().center());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, 30000));
+        QTest::qWait(500);
+        ASSERT_FALSE(menu->actions().isEmpty());
+        QAction* selectAll = menu->actions().constLast(); // enabled: the field holds text
+        EXPECT_GE(textContrastAtCentre(menu, menu->actionGeometry(selectAll)), 4.5)
+            << "the field's menu, its entry Select All";
+        menu->close();
+        // The about box's button.
+        forms::setMessageBoxHandler(nullptr);
+        double okContrast = 0;
+        QTimer::singleShot(1000, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            okContrast = textContrastAtCentre(box->buttons().value(0));
+            box->accept();
+        });
+        form.sendKeyDown(Qt::Key_F1);
+        EXPECT_GE(okContrast, 4.5) << "the about box's OK";
+        if (const char* folder = std::getenv("SOLVARA_SCREENSHOT_DIR")) {
+            const QString name = QStringLiteral("%1/%2-contrast-%3.png")
+                                     .arg(QString::fromLocal8Bit(folder), "%1", c.on ? "on" : "off");
+            form.screen()->grabWindow(form.winId()).save(name.arg("main-window"));
+            dialog.screen()->grabWindow(dialog.winId()).save(name.arg("days-between"));
+        }
         platform.contrast = false;
         colours.reset();
+        SendMessageW(reinterpret_cast<HWND>(form.winId()), WM_THEMECHANGED, 0, 0);
         QTest::qWait(500);
         forms::application::drawInSystemColoursWhenAsked();
     }
