@@ -41,7 +41,8 @@ bool translateMenus(const QLocale& language) {
     }
     // The Windows program carries its translations beside itself; on Linux they are the
     // toolkit's (Debian's qt6-translations-l10n).
-    const QString folders[] = {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+    const QString folders[] = {QCoreApplication::applicationDirPath() +
+                                   QStringLiteral("/translations"),
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
     auto translator = std::make_unique<MenuTranslator>();
     for (const QString& folder : folders) {

@@ -56,13 +56,15 @@ void Label::setSelectable(bool on) {
 // which on Windows are the window's background and text: a label that never takes the
 // focus would show no selection at all. It shows its selection as a focused field does.
 void Label::showSelectionInActiveColours() {
-    const QPalette inherited = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+    const QPalette inherited =
+        parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
     // Only these two are the label's own; every other colour still comes from its window.
     QPalette own;
     bool changed = false;
     for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
         own.setBrush(QPalette::Inactive, role, inherited.brush(QPalette::Active, role));
-        changed = changed || palette().brush(QPalette::Inactive, role) != own.brush(QPalette::Inactive, role);
+        changed = changed ||
+                  palette().brush(QPalette::Inactive, role) != own.brush(QPalette::Inactive, role);
     }
     if (changed)
         setPalette(own);

@@ -32,8 +32,7 @@ const Language languages[] = {
     {"fa",
      {QStringLiteral("&\u0628\u0627\u0632\u06af\u0631\u062f\u0627\u0646\u06cc"),
       QStringLiteral("\u0628\u0627\u0632&\u0627\u0646\u062c\u0627\u0645"),
-      QStringLiteral("\u0628&\u0631\u0634"),
-      QStringLiteral("&\u06a9\u067e\u06cc"),
+      QStringLiteral("\u0628&\u0631\u0634"), QStringLiteral("&\u06a9\u067e\u06cc"),
       QStringLiteral("&\u0686\u0633\u0628\u0627\u0646\u062f\u0646"),
       QStringLiteral("\u062d\u0630\u0641"),
       QStringLiteral("\u0627\u0646\u062a\u062e\u0627\u0628 \u0647\u0645\u0647")}},
@@ -125,12 +124,15 @@ TEST_F(MenuLanguage, SelectAllShowsTheSelection) {
     for (int attempt = 0; attempt < 100 && selected < 50; ++attempt) {
         QTest::qWait(100);
         const QRect area(result->mapTo(&form, QPoint()), result->size());
-        const QImage shot = form.screen()->grabWindow(form.winId(), area.x(), area.y(),
-                                                      area.width(), area.height()).toImage();
+        const QImage shot =
+            form.screen()
+                ->grabWindow(form.winId(), area.x(), area.y(), area.width(), area.height())
+                .toImage();
         selected = 0;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x)
                 selected += QColor(shot.pixel(x, y)) == selection;
     }
-    EXPECT_GE(selected, 50) << "pixels in the selection's colour " << selection.name().toStdString();
+    EXPECT_GE(selected, 50) << "pixels in the selection's colour "
+                            << selection.name().toStdString();
 }

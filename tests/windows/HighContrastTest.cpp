@@ -19,32 +19,32 @@
 #include "support/RecordingPlatform.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyle>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <optional>
 #include <cmath>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
 
 // The elements of Windows' "High Contrast Black" scheme that the controls draw with.
 const std::vector<std::pair<int, COLORREF>> kHighContrastBlack = {
-    {COLOR_WINDOW, RGB(0, 0, 0)},         {COLOR_WINDOWTEXT, RGB(255, 255, 255)},
-    {COLOR_BTNFACE, RGB(0, 0, 0)},        {COLOR_BTNTEXT, RGB(255, 255, 255)},
-    {COLOR_HIGHLIGHT, RGB(26, 235, 255)}, {COLOR_HIGHLIGHTTEXT, RGB(0, 0, 0)},
-    {COLOR_GRAYTEXT, RGB(63, 242, 63)},   {COLOR_MENU, RGB(0, 0, 0)},
-    {COLOR_MENUTEXT, RGB(255, 255, 255)}, {COLOR_INFOBK, RGB(0, 0, 0)},
-    {COLOR_INFOTEXT, RGB(255, 255, 255)}, {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
+    {COLOR_WINDOW, RGB(0, 0, 0)},          {COLOR_WINDOWTEXT, RGB(255, 255, 255)},
+    {COLOR_BTNFACE, RGB(0, 0, 0)},         {COLOR_BTNTEXT, RGB(255, 255, 255)},
+    {COLOR_HIGHLIGHT, RGB(26, 235, 255)},  {COLOR_HIGHLIGHTTEXT, RGB(0, 0, 0)},
+    {COLOR_GRAYTEXT, RGB(63, 242, 63)},    {COLOR_MENU, RGB(0, 0, 0)},
+    {COLOR_MENUTEXT, RGB(255, 255, 255)},  {COLOR_INFOBK, RGB(0, 0, 0)},
+    {COLOR_INFOTEXT, RGB(255, 255, 255)},  {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
     {COLOR_BTNSHADOW, RGB(255, 255, 255)}, {COLOR_3DDKSHADOW, RGB(255, 255, 255)},
     {COLOR_3DLIGHT, RGB(255, 255, 255)},
 };
@@ -100,11 +100,11 @@ double textContrastAtCentre(QWidget* control, QRect area = {}) {
     QWidget* window = control->window();
     const QPoint corner = control->mapTo(window, area.topLeft());
     const int band = std::max(4, area.height() / 3);
-    const QImage shot = window->screen()
-                            ->grabWindow(window->winId(), corner.x() + 4,
-                                         corner.y() + (area.height() - band) / 2,
-                                         area.width() - 8, band)
-                            .toImage();
+    const QImage shot =
+        window->screen()
+            ->grabWindow(window->winId(), corner.x() + 4, corner.y() + (area.height() - band) / 2,
+                         area.width() - 8, band)
+            .toImage();
     std::map<QRgb, int> counts;
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
@@ -153,8 +153,8 @@ TEST(HighContrast, FieldsAndButtonsReadInTheSystemsColours) {
         QTest::qWait(1000);
         EXPECT_EQ(QApplication::palette().color(QPalette::Base) == Qt::black, c.on);
         // The typed year, a list, the captions "تبديل" and "امروز"; the dialog's year and list.
-        for (QWidget* control : std::initializer_list<QWidget*>{form.MYE, form.MME, form.MBtn, form.TBtn,
-                                                                dialog.y1e, dialog.dt1cb}) {
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 form.MYE, form.MME, form.MBtn, form.TBtn, dialog.y1e, dialog.dt1cb}) {
             SCOPED_TRACE(control->objectName().toStdString());
             // WCAG's least contrast for text; high contrast's own colours give 21.
             EXPECT_GE(textContrastAtCentre(control), 4.5);
@@ -182,8 +182,9 @@ TEST(HighContrast, FieldsAndButtonsReadInTheSystemsColours) {
         form.sendKeyDown(Qt::Key_F1);
         EXPECT_GE(okContrast, 4.5) << "the about box's OK";
         if (const char* folder = std::getenv("SOLVARA_SCREENSHOT_DIR")) {
-            const QString name = QStringLiteral("%1/%2-contrast-%3.png")
-                                     .arg(QString::fromLocal8Bit(folder), "%1", c.on ? "on" : "off");
+            const QString name =
+                QStringLiteral("%1/%2-contrast-%3.png")
+                    .arg(QString::fromLocal8Bit(folder), "%1", c.on ? "on" : "off");
             form.screen()->grabWindow(form.winId()).save(name.arg("main-window"));
             dialog.screen()->grabWindow(dialog.winId()).save(name.arg("days-between"));
         }
