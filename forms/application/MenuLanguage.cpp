@@ -34,6 +34,18 @@ std::unique_ptr<MenuTranslator>& installed() {
 }
 } // namespace
 
+Qt::LayoutDirection menuDirection() {
+    // The translation's own word for its reading order, asked as the toolkit asks it.
+    const bool rightToLeft =
+        installed() &&
+        installed()->QTranslator::translate(
+            "QGuiApplication", "QT_LAYOUT_DIRECTION",
+            "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
+            "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.") ==
+            QLatin1String("RTL");
+    return rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
 bool translateMenus(const QLocale& language) {
     if (installed()) {
         QCoreApplication::removeTranslator(installed().get());

@@ -3,6 +3,8 @@
 // the toolkit's own translation of them; every other text (the boxes' captions and buttons,
 // the layout's texts) stays as the program gives it.
 
+#include <Qt>
+
 class QLocale;
 
 namespace forms::application {
@@ -12,5 +14,8 @@ namespace forms::application {
 // in place of the one installed before. English, or a language without one, leaves the
 // entries English. True when a translation was installed.
 bool translateMenus(const QLocale& language);
+// The reading order of the menus' language: right to left for Persian, else left to right,
+// whatever the window's.
+Qt::LayoutDirection menuDirection();
 
 } // namespace forms::application

@@ -4,6 +4,7 @@
 
 #include "forms/application/Accessibility.h"
 #include "forms/application/DisplayText.h"
+#include "forms/application/MenuLanguage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -94,6 +95,7 @@ void Label::contextMenuEvent(QContextMenuEvent* event) {
     }
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setLayoutDirection(application::menuDirection());
     QAction* copy = menu->addAction(QCoreApplication::translate("QLineEdit", "&Copy"), this,
                                     [this] { copySelection(); });
     copy->setObjectName(QStringLiteral("edit-copy"));

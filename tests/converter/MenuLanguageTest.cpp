@@ -1,7 +1,7 @@
-// The context menus of a field and of the result line speak the system's language, through
-// the toolkit's own translation; nothing else does: the about box keeps the layout's texts
-// and the application its reading order. CTest runs this program on an English and on a
-// Persian system: LANG, which Wine makes Windows' display language.
+// The context menus of a field and of the result line speak the system's language, in its
+// reading order, through the toolkit's own translation; nothing else does: the about box
+// keeps the layout's texts and the application its reading order. CTest runs this program
+// on an English and on a Persian system: LANG, which Wine makes Windows' display language.
 
 #include "app/Startup.h"
 #include "converter/Unit1.h"
@@ -22,14 +22,16 @@ namespace {
 
 struct Language {
     const char* system;
+    Qt::LayoutDirection readingOrder;
     // A field's entries, in their order: undo, redo, cut, copy, paste, delete, select all.
     QStringList fieldEntries;
 };
 
 // The toolkit's own texts; the Persian ones as its translation (qtbase_fa.qm) gives them.
 const Language languages[] = {
-    {"en", {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}},
+    {"en", Qt::LeftToRight, {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}},
     {"fa",
+     Qt::RightToLeft,
      {QStringLiteral("&\u0628\u0627\u0632\u06af\u0631\u062f\u0627\u0646\u06cc"),
       QStringLiteral("\u0628\u0627\u0632&\u0627\u0646\u062c\u0627\u0645"),
       QStringLiteral("\u0628&\u0631\u0634"), QStringLiteral("&\u06a9\u067e\u06cc"),
@@ -84,11 +86,13 @@ TEST_F(MenuLanguage, FieldAndResultLineMenusSpeakTheSystemsLanguage) {
     QMenu* menu = menuOf(form.MYE);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(entriesOf(menu), language.fieldEntries) << "the field's menu";
+    EXPECT_EQ(menu->layoutDirection(), language.readingOrder) << "the field's menu";
     menu->close();
     menu = menuOf(form.RLabel);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(entriesOf(menu), QStringList({language.fieldEntries[3], language.fieldEntries[6]}))
         << "the result line's menu";
+    EXPECT_EQ(menu->layoutDirection(), language.readingOrder) << "the result line's menu";
     menu->close();
 }
 
