@@ -5,12 +5,15 @@
 #include "calendar/GhamariCalendar.h"
 #include "converter/Unit1.h"
 #include "daysbetween/Unit2.h"
+#include "forms/application/MenuLanguage.h"
+#include "forms/application/SystemColours.h"
 #include "forms/platform/Placement.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QLocale>
 #include <QPixmap>
 #include <QResource>
 
@@ -62,6 +65,9 @@ void initialiseApplication(QApplication& application) {
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
                                {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")});
     application.setWindowIcon(windowIcon());
+    // The fields' menus speak the system's language; every other text is the layout's.
+    forms::application::translateMenus(QLocale::system());
+    forms::application::drawInSystemColoursWhenAsked();
     QGuiApplication::setDesktopFileName(QStringLiteral(SOLVARA_APP_ID));
 }
 

@@ -48,6 +48,13 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     solvara_stage(${SOLVARA_QT_PREFIX}/mingw-runtime/${dll} . ${dll})
 endforeach()
 add_custom_target(stage_windows_binaries ALL DEPENDS ${staged})
+# The fields' menus in Persian where Windows' display language is Persian.
+if(EXISTS ${SOLVARA_MENU_TRANSLATIONS})
+    install(FILES ${SOLVARA_MENU_TRANSLATIONS} DESTINATION translations)
+else()
+    message(WARNING "${SOLVARA_MENU_TRANSLATIONS} is missing (scripts/install-deps installs it): "
+                    "the fields' menus stay English")
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 configure_file(${PROJECT_SOURCE_DIR}/resources/windows/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)

@@ -2,10 +2,13 @@
 
 #include "forms/controls/Edit.h"
 
+#include "forms/application/MenuLanguage.h"
 #include "forms/controls/TypedDigits.h"
 
 #include <QEvent>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QMenu>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -161,6 +164,16 @@ bool Edit::applyUserRules(const QString& changed) {
 void Edit::notify() {
     if (onChange)
         onChange(this);
+}
+
+// The toolkit's own menu, as the toolkit shows it, read in its language's order whatever
+// the field's.
+void Edit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setLayoutDirection(application::menuDirection());
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 } // namespace forms

@@ -37,6 +37,8 @@ protected:
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // The toolkit's menu, in its language's reading order.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void alignToReadingOrder();

@@ -4,7 +4,9 @@
 
 #include "forms/application/Accessibility.h"
 #include "forms/application/DisplayText.h"
+#include "forms/application/MenuLanguage.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -49,6 +51,31 @@ void Label::setAutoSize(bool on) {
 void Label::setSelectable(bool on) {
     setTextInteractionFlags(on ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
     setFocusPolicy(Qt::NoFocus); // the toolkit would give a selectable label click focus
+    showSelectionInActiveColours();
+}
+
+// The toolkit draws the selection of a text without the focus in the inactive colours,
+// which on Windows are the window's background and text: a label that never takes the
+// focus would show no selection at all. It shows its selection as a focused field does.
+void Label::showSelectionInActiveColours() {
+    const QPalette inherited =
+        parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+    // Only these two are the label's own; every other colour still comes from its window.
+    QPalette own;
+    bool changed = false;
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+        own.setBrush(QPalette::Inactive, role, inherited.brush(QPalette::Active, role));
+        changed = changed ||
+                  palette().brush(QPalette::Inactive, role) != own.brush(QPalette::Inactive, role);
+    }
+    if (changed)
+        setPalette(own);
+}
+
+void Label::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && selectable())
+        showSelectionInActiveColours();
 }
 
 bool Label::copySelection() const {
@@ -69,6 +96,7 @@ void Label::contextMenuEvent(QContextMenuEvent* event) {
     }
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setLayoutDirection(application::menuDirection());
     QAction* copy = menu->addAction(QCoreApplication::translate("QLineEdit", "&Copy"), this,
                                     [this] { copySelection(); });
     copy->setObjectName(QStringLiteral("edit-copy"));

@@ -53,8 +53,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // The menu of a selectable text: copy the selection, select all.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void showSelectionInActiveColours();
     QSize captionSize() const;
     void fitToCaption();
     int textFlags() const;

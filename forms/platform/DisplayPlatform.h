@@ -50,6 +50,10 @@ public:
     // raise an announcement of its own; nothing elsewhere.
     virtual void announce(QWidget& window, const QString& text) = 0;
 
+    // Whether the user asked the system for its high-contrast colours (Windows' high
+    // contrast), which every control must then be drawn in.
+    virtual bool highContrast() const = 0;
+
     // The code of the system command (title bar, system menu) that a native message to a
     // window carries, or nullopt for any other message.
     virtual std::optional<uint32_t> systemCommand(const QByteArray& eventType,

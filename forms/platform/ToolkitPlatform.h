@@ -14,6 +14,7 @@ public:
     bool largerStatesAskTheDisplaySystem() const override { return false; }
     bool screenReadersUseAtSpi() const override { return true; }
     void announce(QWidget&, const QString&) override {}
+    bool highContrast() const override { return false; }
     std::optional<uint32_t> systemCommand(const QByteArray&, const void*) override {
         return std::nullopt;
     }

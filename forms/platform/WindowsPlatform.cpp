@@ -1,6 +1,6 @@
 // Windows' own windows: the exact placement in screen pixels, the topmost band, the
 // system commands of the title bar and UI Automation's announcements, through the window's
-// own handle.
+// own handle; high contrast.
 
 #include "forms/platform/PlatformUnits.h"
 #include "forms/platform/ToolkitPlatform.h"
@@ -92,6 +92,13 @@ public:
     void announce(QWidget& window, const QString& text) override {
         if (window.windowHandle() && window.windowHandle()->handle())
             uia::raiseNotification(handleOf(window), text);
+    }
+
+    bool highContrast() const override {
+        HIGHCONTRASTW contrast{};
+        contrast.cbSize = sizeof contrast;
+        return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+               (contrast.dwFlags & HCF_HIGHCONTRASTON);
     }
 
     std::optional<uint32_t> systemCommand(const QByteArray& eventType,

@@ -42,6 +42,7 @@ struct RecordingPlatform : forms::DisplayPlatform {
         announcements.push_back(text);
         unit.announce(window, text);
     }
+    bool highContrast() const override { return unit.highContrast(); }
     std::optional<uint32_t> systemCommand(const QByteArray& type, const void* message) override {
         if (type == "help")
             return forms::kContextHelpCommand;
