@@ -71,6 +71,9 @@ protected:
                 opening_ = menu;
                 QTimer::singleShot(kLongestWait, this, [this] { activateFirstEntry(); });
             }
+        } else if (event->type() == QEvent::Hide && qobject_cast<QMenu*>(watched) &&
+                   QAccessible::isActive()) {
+            QTimer::singleShot(0, this, [] { reportFocusBack(); });
         } else if (event->type() == QEvent::ActivationChange && opening_ &&
                    watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
                    !qobject_cast<QMenu*>(watched)) {
@@ -81,6 +84,18 @@ protected:
 
 private:
     static constexpr int kLongestWait = 300; // milliseconds
+
+    // A closed menu gives the focus back to the control that had it, which the toolkit does
+    // not report: the focus never left it. The main window's activation that follows makes
+    // Orca read it, a dialog's does not.
+    static void reportFocusBack() {
+        if (QApplication::activePopupWidget())
+            return;
+        if (QWidget* focus = QApplication::focusWidget()) {
+            QAccessibleEvent back(focus, QAccessible::Focus);
+            QAccessible::updateAccessibility(&back);
+        }
+    }
 
     void activateFirstEntry() {
         const QPointer<QMenu> menu = opening_;

@@ -4,7 +4,8 @@
 // line finds nothing. While a screen reader listens, the application's interface lists
 // every open menu after the windows, and a menu that opens without an active entry (from
 // the keyboard's menu key) makes its first enabled entry active, so that the screen reader
-// hears the menu as it opens rather than at the first arrow key.
+// hears the menu as it opens rather than at the first arrow key. A menu that closes
+// reports the focus back on the control that has it.
 
 class QAccessibleInterface;
 

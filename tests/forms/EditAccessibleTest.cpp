@@ -15,20 +15,28 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct FieldCase {
+    const char* what; // the test's name: letters, digits and underscores
     const char* text;
     Qt::LayoutDirection direction;
 };
 
-// Fields as the windows hold them: a day, a year, a one-digit month, a negative offset, a
-// Shamsi year, an empty field, and a right-to-left text.
+// Fields as the windows hold them, in both reading orders, and a right-to-left text.
 const FieldCase kFields[] = {
-    {"25", Qt::RightToLeft},   {"2024", Qt::RightToLeft}, {"6", Qt::RightToLeft},
-    {"-5", Qt::RightToLeft},   {"1403", Qt::RightToLeft}, {"", Qt::RightToLeft},
-    {"سال", Qt::RightToLeft},  {"2024", Qt::LeftToRight}, {"-5", Qt::LeftToRight},
-    {"سال", Qt::LeftToRight},
+    {"day", "25", Qt::RightToLeft},
+    {"year", "2024", Qt::RightToLeft},
+    {"one_digit_month", "6", Qt::RightToLeft},
+    {"negative_offset", "-5", Qt::RightToLeft},
+    {"shamsi_year", "1403", Qt::RightToLeft},
+    {"empty", "", Qt::RightToLeft},
+    {"persian_word", "سال", Qt::RightToLeft},
+    {"year_left_to_right", "2024", Qt::LeftToRight},
+    {"negative_offset_left_to_right", "-5", Qt::LeftToRight},
+    {"persian_word_left_to_right", "سال", Qt::LeftToRight},
 };
 
 class EditAccessibleTest : public testing::TestWithParam<FieldCase> {
@@ -145,7 +153,10 @@ TEST_P(EditAccessibleTest, EachCharacterStandsWhereTheFieldDrawsIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, EditAccessibleTest, testing::ValuesIn(kFields));
+INSTANTIATE_TEST_SUITE_P(Fields, EditAccessibleTest, testing::ValuesIn(kFields),
+                         [](const testing::TestParamInfo<FieldCase>& info) {
+                             return std::string(info.param.what);
+                         });
 
 TEST(EditAccessible, AScreenReadersEditFollowsTheUsersRules) {
     forms::Form window;
