@@ -256,9 +256,10 @@ void install() {
     static bool installed = false;
     if (!installed) {
         QAccessible::installFactory(factory);
-        listOpenMenus();
-        if (displayPlatform().screenReadersUseAtSpi())
+        if (displayPlatform().screenReadersUseAtSpi()) {
             orderFieldFocusAfterItsReport();
+            listOpenMenus();
+        }
     }
     installed = true;
 }
@@ -298,14 +299,15 @@ void announce(QWidget& control, const QString& text) {
         Qt::QueuedConnection);
 }
 
+// Orca hears neither the current item of a list that drops down nor the focus that comes
+// back to the list when it closes.
 void listDroppedDown(QComboBox& list) {
-    if (listening() && list.currentIndex() >= 0)
+    if (listening() && displayPlatform().screenReadersUseAtSpi() && list.currentIndex() >= 0)
         presentCurrentItem(list);
 }
 
-// Orca hears nothing of the focus that comes back from the list that dropped down.
 void listClosed(QComboBox& list) {
-    if (!listening() || !list.hasFocus())
+    if (!listening() || !displayPlatform().screenReadersUseAtSpi() || !list.hasFocus())
         return;
     QAccessibleEvent focus(&list, QAccessible::Focus);
     send(focus);
