@@ -3,6 +3,7 @@
 #include "forms/application/Accessibility.h"
 
 #include "forms/application/FieldFocusOrder.h"
+#include "forms/application/PopupMenus.h"
 #include "forms/platform/DisplayPlatform.h"
 
 #include <QAbstractButton>
@@ -54,17 +55,27 @@ public:
     }
 };
 
-// Orca speaks the list of a closed combo box only as the focus on its current item.
-void presentItemOfClosedList(QComboBox& list, int index) {
-    if (index < 0 || !listening() || !displayPlatform().screenReadersUseAtSpi() ||
-        !list.hasFocus() || list.view()->isVisible())
-        return;
+// The focus on a list's current item, in the list that drops down.
+void presentCurrentItem(QComboBox& list) {
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list.view());
     QAccessibleTableInterface* items = view ? view->tableInterface() : nullptr;
-    if (QAccessibleInterface* item = items ? items->cellAt(index, list.modelColumn()) : nullptr) {
+    if (QAccessibleInterface* item =
+            items ? items->cellAt(list.currentIndex(), list.modelColumn()) : nullptr) {
         QAccessibleEvent focus(item, QAccessible::Focus);
         send(focus);
     }
+}
+
+// A closed combo box keeps the focus while its item changes: the change is reported as the
+// insertion of the new item, all of it selected, which Orca speaks as the item alone; the
+// list stays where the focus is, so where-am-I names it. The old item's removal is not
+// reported: Orca would first say that a selection was deleted.
+void presentItemOfClosedList(QComboBox& list, const QString& before) {
+    if (!listening() || !displayPlatform().screenReadersUseAtSpi() || !list.hasFocus() ||
+        list.view()->isVisible() || before == list.currentText())
+        return;
+    QAccessibleTextInsertEvent inserted(&list, 0, list.currentText());
+    send(inserted);
 }
 
 // A drop-down list named by its layout (the row label names a whole row), whose value and
@@ -73,13 +84,25 @@ class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 public:
     explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {
         QObject::connect(list, &QComboBox::currentIndexChanged, list,
-                         [list](int index) { presentItemOfClosedList(*list, index); });
+                         [list, before = list->currentText()]() mutable {
+                             presentItemOfClosedList(*list, before);
+                             before = list->currentText();
+                         });
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
+    }
+
+    // Expanded while its list is dropped down, collapsed otherwise.
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = list()->view()->isVisible();
+        state.collapsed = !state.expanded;
+        return state;
     }
 
     int childCount() const override { return 1; }
@@ -119,9 +142,13 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
-    // The text: the current item, read-only, without a caret or a selection.
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
+    // The text: the current item, read-only, without a caret, selected whole (as the item
+    // of a closed list shows).
+    void selection(int index, int* start, int* end) const override {
+        *start = 0;
+        *end = index == 0 ? characterCount() : 0;
+    }
+    int selectionCount() const override { return characterCount() > 0 ? 1 : 0; }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
@@ -146,11 +173,16 @@ private:
 };
 
 // A two-state toggle that takes no focus. The toolkit's toggle action flips the state
-// without a click, so the program's click handler would never learn of it.
+// without a click, so the program's click handler would never learn of it. On Windows it
+// is a checkable button, which UI Automation's screen readers call a toggle button, pressed
+// or not; the toolkit's AT-SPI bridge has no toggle-button role, and there it is a check box
+// (checked or not): a plain button's state is never said.
 class ToggleAccessible : public QAccessibleWidget {
 public:
     explicit ToggleAccessible(QAbstractButton* toggle)
-        : QAccessibleWidget(toggle, QAccessible::CheckBox) {}
+        : QAccessibleWidget(toggle, displayPlatform().screenReadersUseAtSpi()
+                                        ? QAccessible::CheckBox
+                                        : QAccessible::Button) {}
 
     QString text(QAccessible::Text type) const override {
         if (type == QAccessible::Name && button()->accessibleName().isEmpty())
@@ -224,8 +256,10 @@ void install() {
     static bool installed = false;
     if (!installed) {
         QAccessible::installFactory(factory);
-        if (displayPlatform().screenReadersUseAtSpi())
+        if (displayPlatform().screenReadersUseAtSpi()) {
             orderFieldFocusAfterItsReport();
+            listOpenMenus();
+        }
     }
     installed = true;
 }
@@ -265,6 +299,20 @@ void announce(QWidget& control, const QString& text) {
                 sendAnnouncement(*window, text);
         },
         Qt::QueuedConnection);
+}
+
+// Orca hears neither the current item of a list that drops down nor the focus that comes
+// back to the list when it closes.
+void listDroppedDown(QComboBox& list) {
+    if (listening() && displayPlatform().screenReadersUseAtSpi() && list.currentIndex() >= 0)
+        presentCurrentItem(list);
+}
+
+void listClosed(QComboBox& list) {
+    if (!listening() || !displayPlatform().screenReadersUseAtSpi() || !list.hasFocus())
+        return;
+    QAccessibleEvent focus(&list, QAccessible::Focus);
+    send(focus);
 }
 
 void sendEventsTo(std::function<void(QAccessibleEvent&)> sink) {

@@ -3,9 +3,10 @@
 // - a window says whether it is the program's main window (a frame) or a dialog, by the
 //   layout's dynamic property accessibleRole ("dialog"); its name is its title;
 // - a drop-down list is named by the layout's accessibleName (not by the row label, which
-//   names the whole row) and reports its current item as its value and text; a change of
-//   the item while the list is closed is presented as the focus on that item, which is what
-//   a screen reader speaks for the list of a closed combo box;
+//   names the whole row), reports its current item as its value and text, and says whether
+//   it is expanded; a change of the item while the list is closed is presented as the new
+//   item inserted in the list's text (the focus stays on the list), and a list that drops
+//   down puts the focus on its current item;
 // - a toggle's press and toggle actions click it, so its handler runs as for a mouse click;
 // - while a screen reader listens, a field takes its focus-in after the toolkit's focus
 //   report, so that Orca names the field instead of silently following its caret;
@@ -23,6 +24,7 @@
 #include <functional>
 
 class QAccessibleEvent;
+class QComboBox;
 class QAccessibleInterface;
 class QLabel;
 class QAbstractButton;
@@ -42,6 +44,10 @@ void announce(QWidget& control, const QString& text);
 void captionWritten(QLabel& label);
 // A toggle completed a click.
 void toggleClicked(QAbstractButton& toggle);
+// A list dropped down: its current item takes the focus, as the screen reader hears it;
+// closed again, the list has it back.
+void listDroppedDown(QComboBox& list);
+void listClosed(QComboBox& list);
 
 // For the tests: the events this module sends go to `sink` instead of the screen reader,
 // also while none listens. An empty sink gives them back to the screen reader.

@@ -2,6 +2,7 @@
 
 #include "forms/controls/ComboBox.h"
 
+#include "forms/application/Accessibility.h"
 #include "forms/controls/TypedDigits.h"
 
 #include <QAbstractItemView>
@@ -51,6 +52,12 @@ void ComboBox::showPopup() {
     // Installed last, so it sees a key before everyone else: the others then see one key,
     // already with ASCII digits.
     view()->installEventFilter(this);
+    accessibility::listDroppedDown(*this);
+}
+
+void ComboBox::hidePopup() {
+    QComboBox::hidePopup();
+    accessibility::listClosed(*this);
 }
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* event) {

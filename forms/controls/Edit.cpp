@@ -3,6 +3,7 @@
 #include "forms/controls/Edit.h"
 
 #include "forms/application/MenuLanguage.h"
+#include "forms/controls/EditAccessible.h"
 #include "forms/controls/TypedDigits.h"
 
 #include <QEvent>
@@ -62,6 +63,7 @@ qsizetype commonPrefixLength(const QString& a, const QString& b) {
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &Edit::textChangedTo);
     alignToReadingOrder();
+    installEditAccessible();
 }
 
 void Edit::changeEvent(QEvent* event) {

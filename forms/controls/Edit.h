@@ -13,6 +13,7 @@
 #include "forms/application/Event.h"
 
 #include <QLineEdit>
+#include <QStyleOptionFrame>
 
 namespace forms {
 
@@ -29,6 +30,13 @@ public:
     void writeText(const QString& text);
     // Empties the field and notifies, also when it was empty already.
     void clearAndNotify();
+
+    // How the style draws the field's frame: where its text goes, for its accessible interface.
+    QStyleOptionFrame styleOption() const {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        return option;
+    }
 
     int userMaxLength() const { return userMaxLength_; }
     void setUserMaxLength(int length); // 0: no limit

@@ -2,13 +2,17 @@
 // accessible interfaces that the platform's bridge reads.
 
 #include "forms/application/Accessibility.h"
+#include "forms/application/PopupMenus.h"
 #include "forms/controls/ComboBox.h"
+#include "forms/controls/Edit.h"
 #include "forms/controls/Label.h"
 #include "forms/controls/ToggleButton.h"
 #include "forms/platform/PlatformUnits.h"
 #include "forms/platform/ToolkitPlatform.h"
 #include "forms/window/Form.h"
 
+#include "support/ContextMenu.h"
+#include "support/KeyScript.h"
 #include "support/QtPrinters.h"
 #include "support/RecordedAccessibilityEvents.h"
 #include "support/RecordingPlatform.h"
@@ -26,6 +30,11 @@ QAccessibleInterface* accessible(QObject* object) {
 }
 
 // A shown, active window holding one list labelled by a buddy label, as the layouts have it.
+// A unit whose screen readers are Windows' own, on any platform the test runs on.
+struct WindowsReaders : forms::platforms::ToolkitPlatform {
+    bool screenReadersUseAtSpi() const override { return false; }
+};
+
 struct WindowWithList {
     WindowWithList() {
         window.setWindowTitle("Solvara");
@@ -81,17 +90,16 @@ TEST(Accessibility, AListSaysItsNameAndItsCurrentItem) {
     EXPECT_EQ(list->text(QAccessible::Name), "3 March");
 }
 
-// Orca speaks a closed list's new item only as the focus on that item; a Windows screen
-// reader speaks the list's new value, and would take such a focus for the user's own.
+// Orca speaks an inserted text that is all selected as it stands: the new item alone, with
+// the focus left on the list (where-am-I then names it). A Windows screen reader speaks the
+// list's new value by itself, and would take a focus for the user's own: there the list
+// reports neither.
 TEST(Accessibility, AUserChangeOfAFocusedClosedListPresentsTheNewItem) {
-    // A unit whose screen readers are Windows' own, on any platform the test runs on.
-    struct WindowsReaders : forms::platforms::ToolkitPlatform {
-        bool screenReadersUseAtSpi() const override { return false; }
-    } windowsReaders;
+    WindowsReaders windowsReaders;
     const struct {
         const char* readers;
         forms::DisplayPlatform& unit;
-        QStringList focused;
+        QStringList inserted;
     } cases[] = {
         {"AT-SPI", forms::platforms::toolkit(), {"2 February", "3 March"}},
         {"Windows", windowsReaders, {}},
@@ -100,18 +108,66 @@ TEST(Accessibility, AUserChangeOfAFocusedClosedListPresentsTheNewItem) {
         SCOPED_TRACE(c.readers);
         RecordingPlatform platform(c.unit);
         WindowWithList w;
-        ASSERT_TRUE(accessible(w.list)); // a screen reader has looked at the list
+        QAccessibleInterface* list = accessible(w.list); // a screen reader has looked at the list
         ASSERT_TRUE(w.list->hasFocus());
         RecordedAccessibilityEvents recorded;
-        QTest::keyClick(w.list, Qt::Key_Down);
-        QTest::keyClick(w.list, Qt::Key_Down);
-        EXPECT_EQ(w.list->currentText(), "3 March");
-        EXPECT_EQ(recorded.named(QAccessible::Focus, QAccessible::ListItem), c.focused);
+        QStringList inserted;
+        forms::accessibility::sendEventsTo([&inserted, &recorded](QAccessibleEvent& event) {
+            if (event.type() == QAccessible::TextInserted)
+                inserted << static_cast<QAccessibleTextInsertEvent&>(event).textInserted();
+            recorded.events.push_back({event.type(), QAccessible::NoRole, {}, event.object()});
+        });
+        keyscript::type("{Down}{Down}");
+        EXPECT_EQ(inserted, c.inserted);
+        for (const auto& event : recorded.events) {
+            EXPECT_EQ(event.object, w.list);
+            EXPECT_NE(event.type, QAccessible::Focus);
+        }
+        QAccessibleTextInterface* text = list->textInterface();
+        int start = -1, end = -1;
+        text->selection(0, &start, &end);
+        EXPECT_EQ(text->selectionCount(), 1);
+        EXPECT_EQ(text->text(start, end), "3 March");
 
-        recorded.events.clear();
+        inserted.clear();
         w.window.setFocus(); // the list no longer has the focus
         w.list->setCurrentIndex(0);
-        EXPECT_TRUE(recorded.named(QAccessible::Focus, QAccessible::ListItem).isEmpty());
+        EXPECT_TRUE(inserted.isEmpty());
+    }
+}
+
+// A list that drops down says so in its state, and its current item takes the focus.
+// (The toolkit's bridge to AT-SPI sends no event for the expanded state, only the state.)
+TEST(Accessibility, ADroppedDownListIsExpandedWithTheFocusOnItsItem) {
+    WindowsReaders windowsReaders;
+    const struct {
+        const char* readers;
+        forms::DisplayPlatform& unit;
+        QStringList itemFocused, listFocused;
+    } cases[] = {
+        {"AT-SPI", forms::platforms::toolkit(), {"2 February"}, {"ماه ميلادى"}},
+        {"Windows", windowsReaders, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.readers);
+        RecordingPlatform platform(c.unit);
+        WindowWithList w;
+        w.list->setCurrentIndex(1);
+        QAccessibleInterface* list = accessible(w.list);
+        EXPECT_TRUE(list->state().expandable);
+        EXPECT_TRUE(list->state().collapsed);
+        EXPECT_FALSE(list->state().expanded);
+        RecordedAccessibilityEvents recorded;
+        keyscript::type("{A-Down}");
+        ASSERT_TRUE(w.list->view()->isVisible());
+        EXPECT_TRUE(list->state().expanded);
+        EXPECT_FALSE(list->state().collapsed);
+        EXPECT_EQ(recorded.named(QAccessible::Focus, QAccessible::ListItem), c.itemFocused);
+        keyscript::type("{Esc}");
+        EXPECT_FALSE(w.list->view()->isVisible());
+        EXPECT_TRUE(list->state().collapsed);
+        // Closed, the list has the focus back, and says so.
+        EXPECT_EQ(recorded.named(QAccessible::Focus, QAccessible::ComboBox), c.listFocused);
     }
 }
 
@@ -127,7 +183,11 @@ TEST(Accessibility, TheTogglesActionsClickIt) {
     ASSERT_TRUE(button && button->actionInterface());
     EXPECT_EQ(button->text(QAccessible::Name), "بالا");
     EXPECT_FALSE(button->state().focusable);
-    struct Step { const char* what; QString action; bool down; };
+    struct Step {
+        const char* what;
+        QString action;
+        bool down;
+    };
     const Step steps[] = {
         {"press", QAccessibleActionInterface::pressAction(), true},
         {"toggle", QAccessibleActionInterface::toggleAction(), false},
@@ -156,21 +216,21 @@ TEST(Accessibility, AnnouncementsComeAfterTheCommandAsANotification) {
     toggle->setProperty("announcedWhenUp", "بالا: خاموش");
     RecordedAccessibilityEvents recorded;
     result->setCaption("ميلادى : 2024/3/20");
-    other->setCaption("سه شنبه"); // not announced
+    other->setCaption("سه شنبه");             // not announced
     result->setCaption("ميلادى : 2024/3/20"); // the same result again: said again
-    result->setCaption(QString()); // nothing to say
+    result->setCaption(QString());            // nothing to say
     toggle->click();
     toggle->click();
     // Queued behind what the command changed.
     EXPECT_TRUE(recorded.named(QAccessible::ObjectShow, QAccessible::Notification).isEmpty());
     QApplication::processEvents();
-    EXPECT_EQ(recorded.named(QAccessible::ObjectShow, QAccessible::Notification),
-              QStringList({"ميلادى : 2024/3/20", "ميلادى : 2024/3/20", "بالا: روشن",
-                           "بالا: خاموش"}));
+    EXPECT_EQ(
+        recorded.named(QAccessible::ObjectShow, QAccessible::Notification),
+        QStringList({"ميلادى : 2024/3/20", "ميلادى : 2024/3/20", "بالا: روشن", "بالا: خاموش"}));
     // The display platform raises each its own way too (UI Automation on Windows).
     EXPECT_EQ(platform.announcements,
-              std::vector<QString>({"ميلادى : 2024/3/20", "ميلادى : 2024/3/20", "بالا: روشن",
-                                    "بالا: خاموش"}));
+              std::vector<QString>(
+                  {"ميلادى : 2024/3/20", "ميلادى : 2024/3/20", "بالا: روشن", "بالا: خاموش"}));
     // One notification object per window, hung from the application, listed by no window.
     QAccessibleInterface* announcement = forms::accessibility::announcementOf(window);
     EXPECT_EQ(announcement->parent()->role(), QAccessible::Application);
@@ -180,4 +240,39 @@ TEST(Accessibility, AnnouncementsComeAfterTheCommandAsANotification) {
             EXPECT_EQ(e.object, announcement->object());
         }
     }
+}
+
+// An open context menu is among the application's children, after the windows, with its
+// entries and whether each is enabled; it leaves them when it closes.
+TEST(Accessibility, AnOpenContextMenuIsAmongTheApplicationsChildren) {
+    forms::Form window;
+    auto* field = new forms::Edit(&window);
+    field->setText("2024");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    field->deselect(); // nothing to copy; all of it to select
+    QAccessibleInterface* application = forms::accessibility::applicationAccessible();
+    const int windows = application->childCount();
+    QMenu* menu = contextmenu::rightClick(field, field->rect().center());
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(application->childCount(), windows + 1);
+    QAccessibleInterface* opened = application->child(windows);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->object(), menu);
+    EXPECT_EQ(opened->role(), QAccessible::PopupMenu);
+    EXPECT_EQ(application->indexOfChild(opened), windows);
+    QStringList enabled, disabled;
+    ASSERT_GT(opened->childCount(), 0);
+    for (int i = 0; i < opened->childCount(); ++i) {
+        QAccessibleInterface* entry = opened->child(i);
+        if (entry->role() == QAccessible::Separator)
+            continue;
+        const QString name = entry->text(QAccessible::Name).section('\t', 0, 0);
+        (entry->state().disabled ? disabled : enabled) << name;
+    }
+    EXPECT_TRUE(enabled.contains("Select All")) << enabled.join(", ").toStdString();
+    EXPECT_TRUE(disabled.contains("Copy")) << disabled.join(", ").toStdString();
+    EXPECT_TRUE(disabled.contains("Redo")) << disabled.join(", ").toStdString();
+    menu->close();
+    EXPECT_EQ(application->childCount(), windows);
 }

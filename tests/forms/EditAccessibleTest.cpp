@@ -1,0 +1,178 @@
+// What a screen reader reads of an edit field, through the toolkit's accessibility API as
+// the platform's bridge reads it: the whole text, the caret's line and word, one attribute
+// run, and each character where the field draws it, in both reading orders.
+
+#include "forms/controls/Edit.h"
+#include "forms/controls/EditAccessible.h"
+#include "forms/window/Form.h"
+
+#include "support/KeyScript.h"
+#include "support/QtPrinters.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct FieldCase {
+    const char* what; // the test's name: letters, digits and underscores
+    const char* text;
+    Qt::LayoutDirection direction;
+};
+
+// Fields as the windows hold them, in both reading orders, and a right-to-left text.
+const FieldCase kFields[] = {
+    {"day", "25", Qt::RightToLeft},
+    {"year", "2024", Qt::RightToLeft},
+    {"one_digit_month", "6", Qt::RightToLeft},
+    {"negative_offset", "-5", Qt::RightToLeft},
+    {"shamsi_year", "1403", Qt::RightToLeft},
+    {"empty", "", Qt::RightToLeft},
+    {"persian_word", "سال", Qt::RightToLeft},
+    {"year_left_to_right", "2024", Qt::LeftToRight},
+    {"negative_offset_left_to_right", "-5", Qt::LeftToRight},
+    {"persian_word_left_to_right", "سال", Qt::LeftToRight},
+};
+
+class EditAccessibleTest : public testing::TestWithParam<FieldCase> {
+protected:
+    EditAccessibleTest() {
+        window.setLayoutDirection(GetParam().direction);
+        window.resize(200, 60);
+        field->setGeometry(40, 10, 80, 28);
+        field->setAccessibleName("روز ميلادى");
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        field->setFocus();
+        // Typed, as the user would; the field then draws it.
+        keyscript::type("{C-A}{Del}");
+        keyscript::type(GetParam().text);
+        field->repaint();
+        accessible = forms::editAccessible(*field);
+    }
+
+    QString expected() const { return QString::fromUtf8(GetParam().text); }
+
+    // Where the field draws its caret before the character at `offset`, in its own
+    // coordinates: the middle of the toolkit's caret rectangle.
+    int caretX(int offset) {
+        field->setCursorPosition(offset);
+        const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        return caret.x() + caret.width() / 2;
+    }
+
+    forms::Form window;
+    forms::Edit* field = new forms::Edit(&window);
+    QAccessibleInterface* accessible = nullptr;
+};
+
+} // namespace
+
+TEST_P(EditAccessibleTest, SaysTheWholeTextAtEveryOffset) {
+    ASSERT_TRUE(accessible);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(accessible->editableTextInterface());
+    const int count = int(expected().size());
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "روز ميلادى");
+    EXPECT_EQ(accessible->text(QAccessible::Value), expected());
+    EXPECT_TRUE(accessible->state().editable);
+    EXPECT_EQ(text->characterCount(), count);
+    EXPECT_EQ(text->text(0, count), expected());
+    // The caret after typing stands at the end; selected, the text is one selection.
+    EXPECT_EQ(text->cursorPosition(), count);
+    field->selectAll();
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(text->selectionCount(), count > 0 ? 1 : 0);
+    EXPECT_EQ(count > 0 ? end - start : 0, count);
+    for (int offset = 0; offset <= count; ++offset) {
+        SCOPED_TRACE(offset);
+        start = end = -1;
+        EXPECT_EQ(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), expected());
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, count);
+        // No spaces: the whole text is the word at every offset, its end included.
+        start = end = -1;
+        EXPECT_EQ(text->textAtOffset(offset, QAccessible::WordBoundary, &start, &end), expected());
+        EXPECT_EQ(end - start, count);
+        // One run over the whole text, never an empty one.
+        start = end = -1;
+        const QString attributes = text->attributes(offset, &start, &end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, count);
+        EXPECT_TRUE(attributes.contains("font-family:"));
+    }
+    // The caret's own offset, as a screen reader asks for it.
+    field->setCursorPosition(0);
+    EXPECT_EQ(text->textAtOffset(-2, QAccessible::LineBoundary, &start, &end), expected());
+}
+
+TEST_P(EditAccessibleTest, EachCharacterStandsWhereTheFieldDrawsIt) {
+    QAccessibleTextInterface* text = accessible->textInterface();
+    const int count = int(expected().size());
+    const bool rightToLeftText = expected().isRightToLeft();
+    const int height = field->fontMetrics().height();
+    for (int offset = 0; offset < count; ++offset) {
+        SCOPED_TRACE(offset);
+        const QRect onScreen = text->characterRect(offset);
+        ASSERT_FALSE(onScreen.isEmpty());
+        const QRect local(field->mapFromGlobal(onScreen.topLeft()), onScreen.size());
+        EXPECT_TRUE(field->rect().contains(local));
+        EXPECT_EQ(local.height(), height);
+        // The character lies between the caret before it and the caret after it, the
+        // leading edge on the side where its text's reading order starts.
+        const int before = caretX(offset);
+        const int after = caretX(offset + 1);
+        EXPECT_NEAR(rightToLeftText ? local.x() + local.width() : local.x(), before, 1);
+        EXPECT_NEAR(rightToLeftText ? local.x() : local.x() + local.width(), after, 1);
+        // A point inside the character's leading half is the offset before it.
+        const int inside = rightToLeftText ? local.right() - local.width() / 4
+                                           : local.left() + local.width() / 4;
+        EXPECT_EQ(text->offsetAtPoint(field->mapToGlobal(QPoint(inside, local.center().y()))),
+                  offset);
+    }
+    EXPECT_TRUE(text->characterRect(count).isEmpty());
+    // The text sits at the edge where the field's reading order starts.
+    if (count > 0) {
+        const QRect first = text->characterRect(rightToLeftText ? count - 1 : 0);
+        const QRect last = text->characterRect(rightToLeftText ? 0 : count - 1);
+        const int left = field->mapFromGlobal(first.topLeft()).x();
+        const int right = field->mapFromGlobal(last.topRight()).x();
+        if (GetParam().direction == Qt::RightToLeft)
+            EXPECT_GT(left, field->width() / 2);
+        else
+            EXPECT_LT(right, field->width() / 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, EditAccessibleTest, testing::ValuesIn(kFields),
+                         [](const testing::TestParamInfo<FieldCase>& info) {
+                             return std::string(info.param.what);
+                         });
+
+TEST(EditAccessible, AScreenReadersEditFollowsTheUsersRules) {
+    forms::Form window;
+    auto* field = new forms::Edit(&window);
+    field->setUserMaxLength(4);
+    int changes = 0;
+    field->onChange = [&changes](QObject*) { ++changes; };
+    QAccessibleEditableTextInterface* editing =
+        forms::editAccessible(*field)->editableTextInterface();
+    ASSERT_TRUE(editing);
+    editing->insertText(0, QString::fromUtf8("۱۴۰۳۵"));
+    QApplication::processEvents();
+    EXPECT_EQ(field->text(), "1403"); // Persian digits stored as ASCII, held to the limit
+    editing->replaceText(0, 2, "20");
+    editing->deleteText(3, 4);
+    QApplication::processEvents();
+    EXPECT_EQ(field->text(), "200");
+    EXPECT_EQ(changes, 3);
+}
