@@ -3,9 +3,13 @@
 
 #include "forms/application/MenuLanguage.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMenu>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTranslator>
 
 #include <memory>
@@ -28,6 +32,21 @@ public:
     }
 };
 
+// The toolkit draws a menu's entries in the application's reading order, whatever the menu's
+// own: in the left-to-right application a right-to-left menu would start its Persian
+// entries at the left, a band left empty at their right. This style draws each entry in its
+// menu's order, as a right-to-left application does.
+class EntriesInMenuOrder final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_MenuItem)
+            painter->setLayoutDirection(option->direction);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 std::unique_ptr<MenuTranslator>& installed() {
     static std::unique_ptr<MenuTranslator> translator;
     return translator;
@@ -44,6 +63,18 @@ Qt::LayoutDirection menuDirection() {
             "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.") ==
             QLatin1String("RTL");
     return rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+void setMenuReadingOrder(QMenu& menu) {
+    const Qt::LayoutDirection direction = menuDirection();
+    menu.setLayoutDirection(direction);
+    if (direction == QGuiApplication::layoutDirection())
+        return;
+    // The application's style as it is now (high contrast may have changed it), one instance
+    // for this menu and gone with it: a widget does not own its style.
+    auto* style = new EntriesInMenuOrder(QApplication::style()->name());
+    style->setParent(&menu);
+    menu.setStyle(style);
 }
 
 bool translateMenus(const QLocale& language) {

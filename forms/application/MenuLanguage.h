@@ -6,6 +6,7 @@
 #include <Qt>
 
 class QLocale;
+class QMenu;
 
 namespace forms::application {
 
@@ -17,5 +18,7 @@ bool translateMenus(const QLocale& language);
 // The reading order of the menus' language: right to left for Persian, else left to right,
 // whatever the window's.
 Qt::LayoutDirection menuDirection();
+// Gives a context menu the menus' reading order, its entries drawn in it too.
+void setMenuReadingOrder(QMenu& menu);
 
 } // namespace forms::application

@@ -173,7 +173,7 @@ void Edit::notify() {
 void Edit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setLayoutDirection(application::menuDirection());
+    application::setMenuReadingOrder(*menu);
     menu->popup(event->globalPos());
     event->accept();
 }

@@ -96,7 +96,7 @@ void Label::contextMenuEvent(QContextMenuEvent* event) {
     }
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setLayoutDirection(application::menuDirection());
+    application::setMenuReadingOrder(*menu);
     QAction* copy = menu->addAction(QCoreApplication::translate("QLineEdit", "&Copy"), this,
                                     [this] { copySelection(); });
     copy->setObjectName(QStringLiteral("edit-copy"));

@@ -8,6 +8,7 @@
 
 #include "support/ContextMenu.h"
 #include "support/FixedToday.h"
+#include "support/Ink.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>
@@ -18,20 +19,27 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct Language {
     const char* system;
     Qt::LayoutDirection readingOrder;
+    const char* entrySide; // the edge of the menu an entry's text keeps to
     // A field's entries, in their order: undo, redo, cut, copy, paste, delete, select all.
     QStringList fieldEntries;
 };
 
 // The toolkit's own texts; the Persian ones as its translation (qtbase_fa.qm) gives them.
 const Language languages[] = {
-    {"en", Qt::LeftToRight, {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}},
+    {"en",
+     Qt::LeftToRight,
+     "left",
+     {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}},
     {"fa",
      Qt::RightToLeft,
+     "right",
      {QStringLiteral("&\u0628\u0627\u0632\u06af\u0631\u062f\u0627\u0646\u06cc"),
       QStringLiteral("\u0628\u0627\u0632&\u0627\u0646\u062c\u0627\u0645"),
       QStringLiteral("\u0628&\u0631\u0634"), QStringLiteral("&\u06a9\u067e\u06cc"),
@@ -87,6 +95,16 @@ TEST_F(MenuLanguage, FieldAndResultLineMenusSpeakTheSystemsLanguage) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(entriesOf(menu), language.fieldEntries) << "the field's menu";
     EXPECT_EQ(menu->layoutDirection(), language.readingOrder) << "the field's menu";
+    // Drawn in that order too: a Persian entry starts at the right, as in a right-to-left
+    // application, not at the left of a band left empty (Delete has no shortcut beside it).
+    const QList<QAction*> actions = menu->actions();
+    const auto remove = std::find_if(actions.begin(), actions.end(), [&](const QAction* action) {
+        return action->text() == language.fieldEntries[5];
+    });
+    ASSERT_NE(remove, actions.end());
+    const QRect entry = menu->actionGeometry(*remove).adjusted(3, 2, -3, -2); // inside the frame
+    EXPECT_STREQ(ink::side(ink::columns(menu, entry)), language.entrySide)
+        << "the field's menu, its entry Delete";
     menu->close();
     menu = menuOf(form.RLabel);
     ASSERT_NE(menu, nullptr);
