@@ -216,9 +216,9 @@ TEST(EditAccessible, WhereAmIHearsTheFieldsOwnText) {
         QAccessibleTextInterface* text = forms::editAccessible(*field)->textInterface();
         int start = -1, end = -1;
         EXPECT_EQ(text->characterCount(), int(QString::fromUtf8(c.line).size()));
-        EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start,
-                                     &end),
-                  c.line);
+        EXPECT_EQ(
+            text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+            c.line);
         QStringList selections;
         QAccessibleInterface* row = QAccessible::queryAccessibleInterface(&window);
         for (int i = 0; i < row->childCount(); ++i) {
