@@ -142,13 +142,17 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
-    // The text: the current item, read-only, without a caret, selected whole (as the item
-    // of a closed list shows).
+    // The text: the current item, read-only, without a caret, selected whole while the list
+    // has the focus (as a focused closed list shows its item) and not otherwise: Orca reads
+    // a field's selected text together with whatever the objects beside it have selected,
+    // so a list beside a field would have its item read as the field's.
     void selection(int index, int* start, int* end) const override {
         *start = 0;
-        *end = index == 0 ? characterCount() : 0;
+        *end = index == 0 && selectionCount() > 0 ? characterCount() : 0;
     }
-    int selectionCount() const override { return characterCount() > 0 ? 1 : 0; }
+    int selectionCount() const override {
+        return list()->hasFocus() && characterCount() > 0 ? 1 : 0;
+    }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}

@@ -2,6 +2,7 @@
 // the platform's bridge reads it: the whole text, the caret's line and word, one attribute
 // run, and each character where the field draws it, in both reading orders.
 
+#include "forms/controls/ComboBox.h"
 #include "forms/controls/Edit.h"
 #include "forms/controls/EditAccessible.h"
 #include "forms/window/Form.h"
@@ -12,6 +13,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -175,4 +178,56 @@ TEST(EditAccessible, AScreenReadersEditFollowsTheUsersRules) {
     QApplication::processEvents();
     EXPECT_EQ(field->text(), "200");
     EXPECT_EQ(changes, 3);
+}
+
+// Orca's where-am-I on a field reads the field's selected text together with whatever the
+// objects beside it have selected, and the line at the caret when nothing is selected: the
+// field is heard by its own text only while nothing else in its window reports a selection.
+// A row of the main window, reached from its month list: day, list, year.
+TEST(EditAccessible, WhereAmIHearsTheFieldsOwnText) {
+    const struct {
+        const char* what;
+        const char* keys;     // typed from the month list
+        const char* selected; // the field's selected text, the window's only selection
+        const char* line;     // the field's line at the caret
+    } cases[] = {
+        {"day_selected", "{Backtab}", "1", "1"},
+        {"digit_typed_over_the_day", "{Backtab}2", "", "2"},
+        {"persian_digit_typed_over_the_day", "{Backtab}۲", "", "2"},
+        {"year_selected", "{Tab}", "1403", "1403"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::Form window;
+        auto* day = new forms::Edit(&window);
+        auto* month = new forms::ComboBox(&window);
+        auto* year = new forms::Edit(&window);
+        day->setText("1");
+        month->addItem(QString::fromUtf8("1 فروردين"));
+        year->setText("1403");
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        month->setFocus();
+        keyscript::type(c.keys);
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(field);
+
+        QAccessibleTextInterface* text = forms::editAccessible(*field)->textInterface();
+        int start = -1, end = -1;
+        EXPECT_EQ(text->characterCount(), int(QString::fromUtf8(c.line).size()));
+        EXPECT_EQ(
+            text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+            c.line);
+        QStringList selections;
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(&window);
+        for (int i = 0; i < row->childCount(); ++i) {
+            QAccessibleTextInterface* child = row->child(i)->textInterface();
+            for (int s = 0; child && s < child->selectionCount(); ++s) {
+                child->selection(s, &start, &end);
+                selections << child->text(start, end);
+            }
+        }
+        EXPECT_EQ(selections, *c.selected ? QStringList{c.selected} : QStringList{});
+    }
 }
