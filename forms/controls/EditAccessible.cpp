@@ -14,6 +14,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace forms {
 
@@ -85,6 +86,14 @@ QPointF lineOrigin(const Edit& field, qreal textWidth, qreal caretX) {
     return QPointF(contents.x() + kHorizontalMargin - scroll, top);
 }
 
+// A range a screen reader names, as offsets within a text of `count` characters in order:
+// its client may send any two numbers, whose difference need not even fit an int.
+std::pair<int, int> withinText(int start, int end, int count) {
+    start = std::clamp(start, 0, count);
+    end = std::clamp(end, 0, count);
+    return std::minmax(start, end);
+}
+
 class EditAccessible : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {
@@ -121,7 +130,8 @@ public:
 
     // The text, caret and selection.
     QString text(int start, int end) const override {
-        return field()->displayText().mid(start, end - start);
+        const auto [from, to] = withinText(start, end, characterCount());
+        return field()->displayText().mid(from, to - from);
     }
     int characterCount() const override { return int(field()->displayText().size()); }
     int cursorPosition() const override { return field()->cursorPosition(); }
@@ -142,7 +152,8 @@ public:
     void setSelection(int index, int start, int end) override {
         if (index != 0)
             return;
-        field()->setSelection(start, end - start);
+        const auto [from, to] = withinText(start, end, characterCount());
+        field()->setSelection(from, to - from);
     }
 
     // The field holds one line: every offset, its end included, is on it. A word is what
@@ -234,17 +245,14 @@ public:
     void scrollToSubstring(int, int) override {}
 
     // Editing, as a screen reader asks for it: each a change of the user's.
-    void deleteText(int start, int end) override {
-        field()->setText(field()->text().remove(start, end - start));
-        field()->setCursorPosition(start);
-    }
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
     void insertText(int offset, const QString& text) override {
-        field()->setText(field()->text().insert(offset, text));
-        field()->setCursorPosition(offset + int(text.size()));
+        replaceText(offset, offset, text);
     }
     void replaceText(int start, int end, const QString& text) override {
-        field()->setText(field()->text().replace(start, end - start, text));
-        field()->setCursorPosition(start + int(text.size()));
+        const auto [from, to] = withinText(start, end, int(field()->text().size()));
+        field()->setText(field()->text().replace(from, to - from, text));
+        field()->setCursorPosition(from + int(text.size()));
     }
 
 private:

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -178,6 +179,39 @@ TEST(EditAccessible, AScreenReadersEditFollowsTheUsersRules) {
     QApplication::processEvents();
     EXPECT_EQ(field->text(), "200");
     EXPECT_EQ(changes, 3);
+}
+
+// A screen reader's client may name any range: one outside the text, or reversed, stands
+// for the part of the text it covers; nothing is padded, and no offset overflows.
+TEST(EditAccessible, RangesBeyondTheTextStandForTheTextTheyCover) {
+    constexpr int kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
+    const struct {
+        const char* what;
+        int start, end;
+        QString text, selected, afterReplace; // replaced by "7"
+    } cases[] = {
+        {"within", 1, 3, "02", "02", "274"},
+        {"reversed", 3, 1, "02", "02", "274"},
+        {"from before the start", -5, 2, "20", "20", "724"},
+        {"past the end", 2, 99, "24", "24", "207"},
+        {"every int", kLow, kHigh, "2024", "2024", "7"},
+        {"both past the end", 50, 60, "", "", "20247"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::Form window;
+        auto* field = new forms::Edit(&window);
+        field->setUserMaxLength(5);
+        field->setText("2024");
+        QAccessibleInterface* accessible = forms::editAccessible(*field);
+        QAccessibleTextInterface* text = accessible->textInterface();
+        EXPECT_EQ(text->text(c.start, c.end), c.text);
+        text->setSelection(0, c.start, c.end);
+        EXPECT_EQ(field->selectedText(), c.selected);
+        accessible->editableTextInterface()->replaceText(c.start, c.end, "7");
+        QApplication::processEvents();
+        EXPECT_EQ(field->text(), c.afterReplace);
+    }
 }
 
 // Orca's where-am-I on a field reads the field's selected text together with whatever the
