@@ -12,7 +12,6 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QPointer>
 
 namespace forms::accessibility {
@@ -21,7 +20,6 @@ namespace {
 
 // The dynamic properties a layout sets on a window, a label or a toggle.
 constexpr char kRoleProperty[] = "accessibleRole";
-constexpr char kAnnouncedProperty[] = "announced";
 constexpr char kDownProperty[] = "announcedWhenDown";
 constexpr char kUpProperty[] = "announcedWhenUp";
 constexpr char kAnnouncementName[] = "forms-announcement";
@@ -321,11 +319,6 @@ void listClosed(QComboBox& list) {
 
 void sendEventsTo(std::function<void(QAccessibleEvent&)> sink) {
     eventSink() = std::move(sink);
-}
-
-void captionWritten(QLabel& label) {
-    if (label.property(kAnnouncedProperty).toBool())
-        announce(label, label.text());
 }
 
 void toggleClicked(QAbstractButton& toggle) {

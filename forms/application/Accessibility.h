@@ -11,9 +11,8 @@
 // - while a screen reader listens, a field takes its focus-in after the toolkit's focus
 //   report, so that Orca names the field instead of silently following its caret;
 // - announcements: text spoken at once, without moving the focus, as a notification of its
-//   window (the toolkit has no announcement request). A label whose layout sets the dynamic
-//   property announced (true) announces every caption the program writes, and a toggle
-//   announces the layout's announcedWhenDown or announcedWhenUp after each click. Where
+//   window (the toolkit has no announcement request). A toggle announces the layout's
+//   announcedWhenDown or announcedWhenUp after each click. Where
 //   screen readers watch no notification objects (Windows), the display platform raises
 //   each announcement its own way as well.
 // The interfaces are made only when something asks for them (a screen reader, or a
@@ -26,7 +25,6 @@
 class QAccessibleEvent;
 class QComboBox;
 class QAccessibleInterface;
-class QLabel;
 class QAbstractButton;
 class QWidget;
 
@@ -40,8 +38,6 @@ void install();
 // Nothing happens while no screen reader listens.
 void announce(QWidget& control, const QString& text);
 
-// The program wrote a label's caption.
-void captionWritten(QLabel& label);
 // A toggle completed a click.
 void toggleClicked(QAbstractButton& toggle);
 // A list dropped down: its current item takes the focus, as the screen reader hears it;

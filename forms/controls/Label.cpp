@@ -2,7 +2,6 @@
 
 #include "forms/controls/Label.h"
 
-#include "forms/application/Accessibility.h"
 #include "forms/application/DisplayText.h"
 #include "forms/application/MenuLanguage.h"
 
@@ -39,7 +38,6 @@ void Label::setCaption(const QString& caption) {
     caption_ = caption;
     setText(displayText(caption));
     fitToCaption();
-    accessibility::captionWritten(*this);
     emit captionWritten();
 }
 

@@ -209,16 +209,14 @@ TEST(Accessibility, AnnouncementsComeAfterTheCommandAsANotification) {
     RecordingPlatform platform;
     forms::Form window;
     forms::Label* result = new forms::Label(&window);
-    result->setProperty("announced", true);
-    forms::Label* other = new forms::Label(&window);
     forms::ToggleButton* toggle = new forms::ToggleButton(&window);
     toggle->setProperty("announcedWhenDown", "بالا: روشن");
     toggle->setProperty("announcedWhenUp", "بالا: خاموش");
     RecordedAccessibilityEvents recorded;
-    result->setCaption("ميلادى : 2024/3/20");
-    other->setCaption("سه شنبه");             // not announced
-    result->setCaption("ميلادى : 2024/3/20"); // the same result again: said again
-    result->setCaption(QString());            // nothing to say
+    forms::accessibility::announce(*result, "ميلادى : 2024/3/20");
+    result->setCaption("سه شنبه");                                 // a caption is not said
+    forms::accessibility::announce(*result, "ميلادى : 2024/3/20"); // the same again: said again
+    forms::accessibility::announce(*result, QString());            // nothing to say
     toggle->click();
     toggle->click();
     // Queued behind what the command changed.
