@@ -1,13 +1,38 @@
-# Sourced by the scripts that build or test the Debian package in a clean Debian 12 root
-# (scripts/check-clean-build, scripts/check-autopkgtest). They run as root.
+# Sourced by the scripts that build, test or cross-build in a clean Debian root
+# (scripts/check-clean-build, scripts/check-autopkgtest, and those run on Debian 13). They run
+# as root.
 
 solvara_debian_mirror="${SOLVARA_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
 
-# make_debian_root ROOT: a clean Debian 12 root from the mirror, with the buildd variant of
-# debootstrap: the essential packages, apt and build-essential, nothing else.
+# debian_suite RELEASE: the suite name of a Debian release number (12, 13).
+debian_suite() {
+    case "$1" in
+    12) echo bookworm ;;
+    13) echo trixie ;;
+    *) echo "debian_suite: no suite known for Debian $1" >&2; return 1 ;;
+    esac
+}
+
+# make_debian_root ROOT [RELEASE]: a clean root of Debian RELEASE (default 12) from the
+# mirror, with the buildd variant of debootstrap: the essential packages, apt and
+# build-essential, nothing else. With SOLVARA_DEBIAN_ROOT_CACHE naming a folder (CI sets one
+# for its run), the first root of each release is also packed there and later ones are
+# unpacked from it, so that one run fetches each release once.
 make_debian_root() {
-    debootstrap --variant=buildd bookworm "$1" "$solvara_debian_mirror"
-    cp /etc/resolv.conf "$1/etc/resolv.conf"
+    local root=$1 suite
+    suite=$(debian_suite "${2:-12}") || return 1
+    local cache=${SOLVARA_DEBIAN_ROOT_CACHE:+$SOLVARA_DEBIAN_ROOT_CACHE/$suite.tar}
+    mkdir -p "$root"
+    if [ -n "$cache" ] && [ -f "$cache" ]; then
+        tar -C "$root" -xpf "$cache"
+    else
+        debootstrap --variant=buildd "$suite" "$root" "$solvara_debian_mirror"
+        if [ -n "$cache" ]; then
+            mkdir -p "$(dirname "$cache")"
+            tar -C "$root" -cpf "$cache.part" . && mv "$cache.part" "$cache"
+        fi
+    fi
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
 }
 
 # remove_debian_root ROOT: removes ROOT without crossing into anything mounted in it.
