@@ -3,6 +3,7 @@
 #include "forms/controls/ComboBox.h"
 
 #include "forms/application/Accessibility.h"
+#include "forms/controls/DropDownReadingOrder.h"
 #include "forms/controls/TypedDigits.h"
 
 #include <QAbstractItemView>
@@ -46,6 +47,7 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void ComboBox::showPopup() {
+    dropDownInListOrder(*this);
     QComboBox::showPopup();
     if (onDropDown)
         onDropDown(view());

@@ -5,7 +5,7 @@
 // named keys sit in braces:
 //   {Home} {End} {Back} {Del} {Tab} {Backtab} {Enter} {Esc} {Up} {Down} {KP-} {KP+}
 //   {F1} {S-F1} {C-F1} {A-F1} {C-A} (select all) {C-C} (copy) {C-V} (paste) {C-Z} (undo) {C-D}
-//   {A-Down} (drops a list down)
+//   {A-Down} {F4} (either drops a list down)
 
 #include <QApplication>
 #include <QTest>
@@ -40,6 +40,7 @@ inline void pressNamedKey(const QString& name) {
         {"Up", {Qt::Key_Up, Qt::NoModifier}},
         {"Down", {Qt::Key_Down, Qt::NoModifier}},
         {"A-Down", {Qt::Key_Down, Qt::AltModifier}},
+        {"F4", {Qt::Key_F4, Qt::NoModifier}},
         {"KP-", {Qt::Key_Minus, Qt::KeypadModifier}},
         {"KP+", {Qt::Key_Plus, Qt::KeypadModifier}},
         {"F1", {Qt::Key_F1, Qt::NoModifier}},

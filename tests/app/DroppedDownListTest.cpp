@@ -1,0 +1,98 @@
+// A dropped-down list reads in its list's order: the items of a right-to-left list start at
+// its right edge, one under the other, as the closed list shows its item; the Miladi list's
+// at its left. CTest runs this at every scale the window tests use.
+
+#include "app/Startup.h"
+#include "converter/Unit1.h"
+#include "daysbetween/Unit2.h"
+
+#include "support/FixedToday.h"
+#include "support/Ink.h"
+#include "support/KeyScript.h"
+#include "support/QtPrinters.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCursor>
+#include <QTest>
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+TDaysBetweenF* daysBetweenWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<TDaysBetweenF*>(w))
+            return dialog;
+    return nullptr;
+}
+
+struct DroppedDown {
+    const char* name;
+    forms::ComboBox* list;
+    const char* key; // what drops it down, sent to the focused list
+    const char* edge;
+};
+
+// Drops the focused list down by its key and checks where each item's text lies: at the
+// expected edge, every item starting at the same distance from it. The current item and
+// the one under the pointer are drawn on the highlight, which is all ink, and are left out.
+void expectItemsAtTheirEdge(const DroppedDown& c) {
+    SCOPED_TRACE(c.name);
+    QApplication::setActiveWindow(c.list->window());
+    c.list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.list->hasFocus(); }, 30000));
+    keyscript::type(c.key);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "the list did not drop down";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup, 30000));
+    QAbstractItemView* view = c.list->view();
+    const int pointed = view->indexAt(view->viewport()->mapFromGlobal(QCursor::pos())).row();
+    int nearest = 1 << 20, farthest = -1;
+    for (int row = 0; row < c.list->count(); ++row) {
+        if (row == c.list->currentIndex() || row == pointed)
+            continue;
+        // An item may reach past the visible part, whose edges are the list's.
+        const QRect item =
+            view->visualRect(view->model()->index(row, 0)) & view->viewport()->rect();
+        if (item.height() < view->visualRect(view->model()->index(row, 0)).height())
+            continue; // scrolled out of sight
+        // A pixel in from the rows beside it, which a fractional scale may put on its edge.
+        const ink::Span text = ink::columns(view->viewport(), item.adjusted(0, 1, 0, -1));
+        EXPECT_STREQ(ink::side(text), c.edge) << c.list->itemText(row).toStdString();
+        const int fromEdge = std::string_view(c.edge) == "right" ? text.fromRight() : text.fromLeft();
+        nearest = std::min(nearest, fromEdge);
+        farthest = std::max(farthest, fromEdge);
+    }
+    ASSERT_GE(farthest, 0) << "no item was seen";
+    // Within the side bearings of their first glyphs (a 1 stands narrower than a 4), where
+    // text at the other edge would end tens of pixels apart.
+    EXPECT_LE(farthest - nearest, 3) << "the items start " << nearest << " to " << farthest
+                                     << " pixels from the " << c.edge << " edge";
+    keyscript::type("{Esc}");
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 30000));
+}
+
+} // namespace
+
+TEST(DroppedDownList, ItemsStartAtTheListsReadingEdgeInBothWindows) {
+    FixedToday today{march25th2024};
+    app::initialiseApplication(*qApp);
+    app::ProgramWindowsPtr windows = app::createAndShowWindows();
+    auto* form = static_cast<TForm1*>(app::mainWindow(*windows));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form, 30000));
+    for (const DroppedDown& c : {DroppedDown{"Miladi months", form->MME, "{A-Down}", "left"},
+                                 DroppedDown{"Shamsi months", form->SME, "{A-Down}", "right"},
+                                 DroppedDown{"Ghamari months", form->GME, "{F4}", "right"}})
+        expectItemsAtTheirEdge(c);
+
+    QApplication::setActiveWindow(form);
+    keyscript::type("{C-D}");
+    TDaysBetweenF* dialog = daysBetweenWindow();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, 30000));
+    for (const DroppedDown& c : {DroppedDown{"first date's calendar", dialog->dt1cb, "{F4}", "right"},
+                                 DroppedDown{"second date's calendar", dialog->dt2cb, "{A-Down}", "right"}})
+        expectItemsAtTheirEdge(c);
+}
