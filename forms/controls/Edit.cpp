@@ -50,6 +50,20 @@ QString typedText(const QString& changed, int& cursor) {
     return text;
 }
 
+// The toolkit puts the submenu last, after a separator of its own.
+void removeControlCharacterEntry(QMenu& menu) {
+    const QList<QAction*> entries = menu.actions();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        QMenu* submenu = entries[i]->menu();
+        if (!submenu || !submenu->inherits("QUnicodeControlCharacterMenu"))
+            continue;
+        if (i > 0 && entries[i - 1]->isSeparator())
+            menu.removeAction(entries[i - 1]);
+        menu.removeAction(entries[i]);
+        return;
+    }
+}
+
 qsizetype commonPrefixLength(const QString& a, const QString& b) {
     qsizetype n = 0;
     while (n < a.size() && n < b.size() && a[n] == b[n])
@@ -169,9 +183,12 @@ void Edit::notify() {
 }
 
 // The toolkit's own menu, as the toolkit shows it, read in its language's order whatever
-// the field's.
+// the field's; without the submenu that inserts Unicode's control characters (where the
+// system has a right-to-left keyboard layout), which a field drops, and which is English
+// whatever the system's language.
 void Edit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
+    removeControlCharacterEntry(*menu);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     application::setMenuReadingOrder(*menu);
     menu->popup(event->globalPos());

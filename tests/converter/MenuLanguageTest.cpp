@@ -5,6 +5,7 @@
 
 #include "app/Startup.h"
 #include "converter/Unit1.h"
+#include "daysbetween/Unit2.h"
 
 #include "support/ContextMenu.h"
 #include "support/FixedToday.h"
@@ -112,6 +113,34 @@ TEST_F(MenuLanguage, FieldAndResultLineMenusSpeakTheSystemsLanguage) {
         << "the result line's menu";
     EXPECT_EQ(menu->layoutDirection(), language.readingOrder) << "the result line's menu";
     menu->close();
+}
+
+// No entry leads to a submenu: the toolkit's "Insert Unicode control character" offers
+// direction marks and joiners, which the fields drop, in English whatever the system's
+// language; picking one would do nothing. Every field of both windows and both result lines.
+TEST_F(MenuLanguage, NoMenuOffersControlCharacters) {
+    TDaysBetweenF dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 30000));
+    const std::pair<const char*, QWidget*> controls[] = {
+        {"MDE", form.MDE}, {"MYE", form.MYE}, {"SDE", form.SDE}, {"GYE", form.GYE},
+        {"ADE", form.ADE}, {"AME", form.AME}, {"AYE", form.AYE}, {"RLabel", form.RLabel},
+        {"d1e", dialog.d1e}, {"m1e", dialog.m1e}, {"y2e", dialog.y2e}, {"RL", dialog.RL},
+    };
+    for (const auto& [name, control] : controls) {
+        SCOPED_TRACE(name);
+        QApplication::setActiveWindow(control->window());
+        QMenu* menu = menuOf(control);
+        ASSERT_NE(menu, nullptr);
+        QStringList submenus;
+        for (const QAction* action : menu->actions())
+            if (action->menu())
+                submenus << action->text();
+        EXPECT_EQ(submenus, QStringList()) << "entries that open a submenu";
+        EXPECT_FALSE(menu->actions().isEmpty() || menu->actions().constLast()->isSeparator())
+            << "the menu ends in a separator";
+        menu->close();
+    }
 }
 
 // The about box keeps the caption and button the layout and the toolkit give it in English,
