@@ -17,6 +17,8 @@
 #include <QPixmap>
 #include <QResource>
 
+#include <initializer_list>
+
 namespace app {
 
 struct ProgramWindows {
@@ -39,13 +41,24 @@ QIcon windowIcon() {
     return QIcon(QPixmap::fromImage(image));
 }
 
+// What of the main window the days-between window must leave in sight where it cannot
+// open beside it: the headings and the four rows, down to the offset row's bottom.
+QRect rowsOf(const TForm1& form) {
+    QRect offsetRow;
+    for (const QWidget* control : std::initializer_list<const QWidget*>{
+             form.Label7, form.ADE, form.AME, form.AYE, form.CBtn})
+        offsetRow |= control->geometry();
+    return {0, 0, form.width(), offsetRow.bottom() + 1};
+}
+
 // Shows the days-between window, modeless. Where it opens is decided here: beside the main
 // window, in place of the position stored in its layout.
 void showDaysBetween(ProgramWindows& windows) {
     TDaysBetweenF& dialog = windows.DaysBetweenF;
     dialog.fitToScreen(); // its size as it will be shown
     if (!dialog.isVisible())
-        if (const std::optional<QPoint> beside = forms::besidePlacement(dialog, windows.Form1))
+        if (const std::optional<QPoint> beside =
+                forms::besidePlacement(dialog, windows.Form1, rowsOf(windows.Form1)))
             dialog.placeAt(*beside);
     dialog.show();
     dialog.raise();

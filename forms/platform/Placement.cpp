@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace forms {
 
@@ -24,6 +25,43 @@ int within(int value, int low, int high) {
     return std::max(low, std::min(value, high));
 }
 
+// How much of `covered` a frame at `rect` hides.
+qint64 areaCovered(const QRect& rect, const QRect& covered) {
+    const QRect both = rect & covered;
+    return both.isEmpty() ? 0 : qint64(both.width()) * both.height();
+}
+
+// Where no side of the anchor has room: the place on screen that covers the least of
+// `keepClear`, then the least of the anchor, the first such in the order below. The area a
+// frame covers changes its rate only where an edge of the frame meets an edge of the screen,
+// the anchor or `keepClear`, so the least lies at such a place.
+QPoint leastCovering(const QRect& available, const QRect& anchor, const QRect& keepClear,
+                     const QSize& frame) {
+    const int w = frame.width(), h = frame.height();
+    const int xs[] = {anchor.right() + 1 + kGap, anchor.left() - kGap - w,
+                      available.right() + 1 - w, available.left(),
+                      anchor.left(), anchor.right() + 1 - w};
+    const int ys[] = {anchor.top(), keepClear.bottom() + 1 + kGap,
+                      anchor.bottom() + 1 + kGap, anchor.top() - kGap - h,
+                      available.bottom() + 1 - h, available.top(),
+                      keepClear.bottom() + 1 - h, anchor.bottom() + 1 - h};
+    QPoint best;
+    std::pair<qint64, qint64> least{-1, -1};
+    for (const int x : xs)
+        for (const int y : ys) {
+            const QPoint p(within(x, available.left(), available.right() + 1 - w),
+                           within(y, available.top(), available.bottom() + 1 - h));
+            const QRect placed(p, frame);
+            const std::pair<qint64, qint64> covered{areaCovered(placed, keepClear),
+                                                    areaCovered(placed, anchor)};
+            if (least.first < 0 || covered < least) {
+                least = covered;
+                best = p;
+            }
+        }
+    return best;
+}
+
 QPoint corner(const QMargins& borders) {
     return {borders.left(), borders.top()};
 }
@@ -34,7 +72,8 @@ QPoint logicalPosition(QPoint screenPixels, qreal devicePixelRatio) {
             qRound(screenPixels.y() / devicePixelRatio)};
 }
 
-QPoint besidePosition(const QRect& available, const QRect& anchor, const QSize& frame) {
+QPoint besidePosition(const QRect& available, const QRect& anchor, const QRect& keepClear,
+                      const QSize& frame) {
     const QPoint candidates[] = {
         {anchor.right() + 1 + kGap, anchor.top()},
         {anchor.left() - kGap - frame.width(), anchor.top()},
@@ -54,19 +93,22 @@ QPoint besidePosition(const QRect& available, const QRect& anchor, const QSize& 
         if (fits(available, p, frame))
             return p;
     }
-    // No room beside: on screen, over the anchor if it must be.
-    return {within(anchor.left(), available.left(), available.right() + 1 - frame.width()),
-            within(anchor.top(), available.top(), available.bottom() + 1 - frame.height())};
+    return leastCovering(available, anchor, keepClear, frame);
 }
 
-std::optional<QPoint> besidePlacement(const QWidget& window, const QWidget& anchor) {
+std::optional<QPoint> besidePlacement(const QWidget& window, const QWidget& anchor,
+                                      const QRect& anchorKeepClear) {
     const QScreen* screen = anchor.screen();
     if (!screen)
         return std::nullopt;
     QSize frame = window.frameGeometry().size();
     if (!window.isVisible())
         frame = window.size().grownBy(frameBorders(anchor));
-    return besidePosition(screen->availableGeometry(), anchor.frameGeometry(), frame);
+    const QRect anchorFrame = anchor.frameGeometry();
+    // From the top of the frame, its title bar included, down to the area's bottom.
+    const QPoint keepBottom = anchor.mapToGlobal(anchorKeepClear.bottomRight());
+    const QRect keepClear(anchorFrame.topLeft(), QPoint(anchorFrame.right(), keepBottom.y()));
+    return besidePosition(screen->availableGeometry(), anchorFrame, keepClear, frame);
 }
 
 QPoint centredBoxPosition(const QRect& available, const QSize& client, const QMargins& ownerBorders,

@@ -21,14 +21,19 @@ namespace forms {
 QPoint logicalPosition(QPoint screenPixels, qreal devicePixelRatio);
 
 // The top-left corner of a frame of size `frame` beside `anchor`: to its right, else its
-// left, else below, else above; where none fits, the anchor's corner. Then moved, as
-// little as it takes, into `available`.
-QPoint besidePosition(const QRect& available, const QRect& anchor, const QSize& frame);
+// left, else below, else above, moved along that side, as little as it takes, into
+// `available`. Where no side has room, the place in `available` that covers the least of
+// `keepClear` (the part of the anchor that must stay in sight), then the least of the anchor.
+QPoint besidePosition(const QRect& available, const QRect& anchor, const QRect& keepClear,
+                      const QSize& frame);
 
 // Where `window` goes beside `anchor` on the anchor's screen, in place of its stored
-// position; nullopt where the anchor is on no screen. Before its first showing the
-// window's frame is taken to have the anchor's borders.
-std::optional<QPoint> besidePlacement(const QWidget& window, const QWidget& anchor);
+// position; nullopt where the anchor is on no screen. What must stay in sight where the
+// window cannot go beside: the anchor's title bar and, below it, `anchorKeepClear` (in the
+// anchor's own coordinates) to its bottom, across the whole frame. Before its first showing
+// the window's frame is taken to have the anchor's borders.
+std::optional<QPoint> besidePlacement(const QWidget& window, const QWidget& anchor,
+                                      const QRect& anchorKeepClear);
 
 // The position to move() a box of client size `client` to, as it is being shown, so that
 // its frame is centred in `available`. Its frame is taken to have its owner's borders.
