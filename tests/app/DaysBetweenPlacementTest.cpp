@@ -3,12 +3,8 @@
 // wholly on the screen. CTest runs this at every scale the window tests use, and at 200 % on
 // a 1280 x 800 and a 1024 x 600 screen.
 
-#include "app/Startup.h"
-#include "converter/Unit1.h"
-#include "daysbetween/Unit2.h"
-
 #include "support/FixedToday.h"
-#include "support/KeyScript.h"
+#include "support/ProgramWindows.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>
@@ -17,27 +13,14 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-TDaysBetweenF* daysBetweenWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<TDaysBetweenF*>(w))
-            return dialog;
-    return nullptr;
-}
-} // namespace
-
 TEST(DaysBetweenPlacement, OpensBesideTheMainWindowOrClearOfItsRows) {
     FixedToday today{march25th2024};
-    app::initialiseApplication(*qApp);
-    app::ProgramWindowsPtr windows = app::createAndShowWindows();
-    auto* form = static_cast<TForm1*>(app::mainWindow(*windows));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form, 30000));
-    QApplication::setActiveWindow(form);
+    app::ProgramWindowsPtr windows;
+    TForm1* form = programwindows::start(windows);
+    ASSERT_NE(form, nullptr);
     form->SDE->setFocus(Qt::TabFocusReason);
-    keyscript::type("{C-D}");
-    TDaysBetweenF* dialog = daysBetweenWindow();
+    TDaysBetweenF* dialog = programwindows::openDaysBetween(*form);
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, 30000));
 
     const QRect screen = form->screen()->availableGeometry();
     const QRect main = form->frameGeometry();

@@ -2,13 +2,10 @@
 // its right edge, one under the other, as the closed list shows its item; the Miladi list's
 // at its left. CTest runs this at every scale the window tests use.
 
-#include "app/Startup.h"
-#include "converter/Unit1.h"
-#include "daysbetween/Unit2.h"
-
 #include "support/FixedToday.h"
 #include "support/Ink.h"
 #include "support/KeyScript.h"
+#include "support/ProgramWindows.h"
 #include "support/QtPrinters.h"
 
 #include <QAbstractItemView>
@@ -20,13 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TDaysBetweenF* daysBetweenWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<TDaysBetweenF*>(w))
-            return dialog;
-    return nullptr;
-}
 
 struct DroppedDown {
     const char* name;
@@ -78,20 +68,16 @@ void expectItemsAtTheirEdge(const DroppedDown& c) {
 
 TEST(DroppedDownList, ItemsStartAtTheListsReadingEdgeInBothWindows) {
     FixedToday today{march25th2024};
-    app::initialiseApplication(*qApp);
-    app::ProgramWindowsPtr windows = app::createAndShowWindows();
-    auto* form = static_cast<TForm1*>(app::mainWindow(*windows));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form, 30000));
+    app::ProgramWindowsPtr windows;
+    TForm1* form = programwindows::start(windows);
+    ASSERT_NE(form, nullptr);
     for (const DroppedDown& c : {DroppedDown{"Miladi months", form->MME, "{A-Down}", "left"},
                                  DroppedDown{"Shamsi months", form->SME, "{A-Down}", "right"},
                                  DroppedDown{"Ghamari months", form->GME, "{F4}", "right"}})
         expectItemsAtTheirEdge(c);
 
-    QApplication::setActiveWindow(form);
-    keyscript::type("{C-D}");
-    TDaysBetweenF* dialog = daysBetweenWindow();
+    TDaysBetweenF* dialog = programwindows::openDaysBetween(*form);
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, 30000));
     for (const DroppedDown& c : {DroppedDown{"first date's calendar", dialog->dt1cb, "{F4}", "right"},
                                  DroppedDown{"second date's calendar", dialog->dt2cb, "{A-Down}", "right"}})
         expectItemsAtTheirEdge(c);

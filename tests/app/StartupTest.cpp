@@ -6,6 +6,7 @@
 
 #include "support/FixedToday.h"
 #include "support/KeyScript.h"
+#include "support/ProgramWindows.h"
 #include "support/QtPrinters.h"
 #include "support/RecordedMessageBoxes.h"
 
@@ -18,15 +19,6 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
-
-namespace {
-TDaysBetweenF* findDialog() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<TDaysBetweenF*>(w))
-            return dialog;
-    return nullptr;
-}
-} // namespace
 
 // The window icon is stored as raw bytes beside the drawing's PNG sizes; it must still be
 // the 64-pixel drawing, pixel for pixel.
@@ -49,7 +41,7 @@ TEST(Startup, MainWindowShownDialogHiddenUntilCtrlD) {
 
     app::ProgramWindowsPtr windows = app::createAndShowWindows();
     auto* form = static_cast<TForm1*>(app::mainWindow(*windows));
-    TDaysBetweenF* dialog = findDialog();
+    TDaysBetweenF* dialog = programwindows::daysBetween();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(dialog->isVisible());
