@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
+#include <QStyle>
 #include <QTest>
 
 #include <algorithm>
@@ -81,4 +82,23 @@ TEST(DroppedDownList, ItemsStartAtTheListsReadingEdgeInBothWindows) {
     for (const DroppedDown& c : {DroppedDown{"first date's calendar", dialog->dt1cb, "{F4}", "right"},
                                  DroppedDown{"second date's calendar", dialog->dt2cb, "{A-Down}", "right"}})
         expectItemsAtTheirEdge(c);
+}
+
+// High contrast changes the application's style, and with it how a list draws its items:
+// the lists dropped down before the change read in their order after it too.
+TEST(DroppedDownList, ItemsKeepTheirEdgeAcrossAStyleChange) {
+    FixedToday today{march25th2024};
+    app::ProgramWindowsPtr windows;
+    TForm1* form = programwindows::start(windows);
+    ASSERT_NE(form, nullptr);
+    const DroppedDown shamsi{"Shamsi months", form->SME, "{A-Down}", "right"};
+    expectItemsAtTheirEdge(shamsi);
+    const QString other = QApplication::style()->name().compare(QLatin1String("windows"),
+                                                                 Qt::CaseInsensitive) == 0
+                              ? QStringLiteral("fusion")
+                              : QStringLiteral("windows");
+    QApplication::setStyle(other);
+    ASSERT_EQ(QApplication::style()->name().toLower(), other);
+    expectItemsAtTheirEdge(shamsi);
+    expectItemsAtTheirEdge({"Miladi months", form->MME, "{F4}", "left"});
 }
