@@ -29,8 +29,10 @@ public:
             return;
         QStyleOptionViewItem inOrder(option);
         inOrder.direction = list_.layoutDirection();
+        painter->save();
         painter->setLayoutDirection(list_.layoutDirection());
         styles_->paint(painter, inOrder, index);
+        painter->restore();
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return styles_ ? styles_->sizeHint(option, index) : QSize();

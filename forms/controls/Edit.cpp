@@ -50,7 +50,8 @@ QString typedText(const QString& changed, int& cursor) {
     return text;
 }
 
-// The toolkit puts the submenu last, after a separator of its own.
+// Takes the toolkit's submenu of Unicode's control characters out of a field's menu, with
+// the separator the toolkit puts before it.
 void removeControlCharacterEntry(QMenu& menu) {
     const QList<QAction*> entries = menu.actions();
     for (qsizetype i = 0; i < entries.size(); ++i) {
