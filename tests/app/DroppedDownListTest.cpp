@@ -2,11 +2,15 @@
 // its right edge, one under the other, as the closed list shows its item; the Miladi list's
 // at its left. CTest runs this at every scale the window tests use.
 
+#include "forms/application/SystemColours.h"
+#include "forms/platform/ToolkitPlatform.h"
+
 #include "support/FixedToday.h"
 #include "support/Ink.h"
 #include "support/KeyScript.h"
 #include "support/ProgramWindows.h"
 #include "support/QtPrinters.h"
+#include "support/RecordingPlatform.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -84,21 +88,25 @@ TEST(DroppedDownList, ItemsStartAtTheListsReadingEdgeInBothWindows) {
         expectItemsAtTheirEdge(c);
 }
 
-// High contrast changes the application's style, and with it how a list draws its items:
-// the lists dropped down before the change read in their order after it too.
-TEST(DroppedDownList, ItemsKeepTheirEdgeAcrossAStyleChange) {
+// Where the system asks for high contrast.
+struct HighContrastOn : forms::platforms::ToolkitPlatform {
+    bool highContrast() const override { return true; }
+};
+
+// High contrast turns the application to the style that draws from the system's colours,
+// and the toolkit then draws a list's items anew, its own way: the lists read in their order
+// dropped down after the change too.
+TEST(DroppedDownList, ItemsKeepTheirEdgeWhenHighContrastChangesTheStyle) {
     FixedToday today{march25th2024};
     app::ProgramWindowsPtr windows;
     TForm1* form = programwindows::start(windows);
     ASSERT_NE(form, nullptr);
     const DroppedDown shamsi{"Shamsi months", form->SME, "{A-Down}", "right"};
     expectItemsAtTheirEdge(shamsi);
-    const QString other = QApplication::style()->name().compare(QLatin1String("windows"),
-                                                                 Qt::CaseInsensitive) == 0
-                              ? QStringLiteral("fusion")
-                              : QStringLiteral("windows");
-    QApplication::setStyle(other);
-    ASSERT_EQ(QApplication::style()->name().toLower(), other);
+    HighContrastOn highContrast;
+    RecordingPlatform platform(highContrast);
+    forms::application::drawInSystemColoursWhenAsked();
+    ASSERT_EQ(QApplication::style()->name().toLower(), "windows");
     expectItemsAtTheirEdge(shamsi);
     expectItemsAtTheirEdge({"Miladi months", form->MME, "{F4}", "left"});
 }
