@@ -1,7 +1,7 @@
 #pragma once
-// What a screen reader hears after a conversion: the result line, then each other row's new
-// date after the row's name as its label shows it, in the window's row order, each date as
-// year/month/day like the result line's.
+// What a screen reader hears after a conversion: the result line as it is written, then each
+// other row's new date as the row shows it, in the window's row order: the row's name, the
+// day, the month's name as its list spells it and the year ("قمرى 10 رمضان 1445").
 
 #include "CalendarDate.h"
 

@@ -49,9 +49,37 @@ TEST_F(ShownMainWindow, AnnouncesEveryConversionWithTheOtherRowsNewDates) {
     EXPECT_EQ(form->focusWidget(), form->SDE);
     EXPECT_TRUE(first.startsWith("ميلادى : 2024/3/20"));
     EXPECT_TRUE(second.startsWith("شمسى : 1403/1/2"));
-    const QString firstHeard = first + "\nشمسى 1403/1/1\nقمرى 1445/9/10";
+    const QString firstHeard = first + "\nشمسى 1 فروردين 1403\nقمرى 10 رمضان 1445";
     EXPECT_EQ(recorded.named(QAccessible::ObjectShow, QAccessible::Notification),
-              QStringList({firstHeard, firstHeard, "شمسى", second + "\nميلادى 2024/3/21\nقمرى 1445/9/11"}));
+              QStringList({firstHeard, firstHeard, "شمسى", second + "\nميلادى 21 March 2024\nقمرى 11 رمضان 1445"}));
+}
+
+// The other rows are heard as they read: the day, the month's name as its list spells it
+// (without the number the list puts before it) and the year; a row with no month selected
+// (a date before its calendar's era) as its two zeros. The result line stays as written.
+TEST_F(ShownMainWindow, HearsTheOtherRowsAsTheyRead) {
+    struct Case {
+        const char* keys; // from the Miladi day field
+        const char* heard; // after the result line
+    };
+    const Case cases[] = {
+        {"21{Tab}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}",
+         "شمسى 30 مهر 1403\nقمرى 17 ربيع الثاني 1446"},
+        {"{Tab}{Tab}{C-A}100{Backtab}{Backtab}1{Enter}", "شمسى 0 0\nقمرى 0 0"},
+        {"{Tab}{Tab}{Tab}{Tab}5{Enter}", "ميلادى 24 March 2024\nقمرى 14 رمضان 1445"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        SetUp(); // a window of its own, the focus in the Miladi day
+        RecordedAccessibilityEvents recorded;
+        keyscript::type(c.keys);
+        QApplication::processEvents();
+        const QStringList heard =
+            recorded.named(QAccessible::ObjectShow, QAccessible::Notification);
+        ASSERT_FALSE(heard.isEmpty());
+        EXPECT_EQ(heard.back(), form->RLabel->text() + "\n" + QString::fromUtf8(c.heard));
+        EXPECT_TRUE(form->RLabel->caption().contains("/")) << form->RLabel->caption().toStdString();
+    }
 }
 
 // An error ends the command before it writes a result: the error box is all there is.
