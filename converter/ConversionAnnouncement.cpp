@@ -3,6 +3,7 @@
 #include "ConversionAnnouncement.h"
 
 #include "CalendarRows.h"
+#include "Unit1.h"
 
 #include "forms/application/DisplayText.h"
 
@@ -19,7 +20,42 @@ QString monthName(const QString& item) {
 }
 } // namespace
 
-QString conversionAnnouncement(const TForm1& form, Calendar converted) {
+QList<const forms::Edit*> offsetsHoldingText(const TForm1& form) {
+    QList<const forms::Edit*> holding;
+    for (const forms::Edit* field : {form.AYE, form.AME, form.ADE})
+        if (!field->text().isEmpty())
+            holding << field;
+    return holding;
+}
+
+QList<const forms::Edit*> emptiedSince(const QList<const forms::Edit*>& before) {
+    QList<const forms::Edit*> emptied;
+    for (const forms::Edit* field : before)
+        if (field->text().isEmpty())
+            emptied << field;
+    return emptied;
+}
+
+QString emptiedAnnouncement(const TForm1& form, const QList<const forms::Edit*>& emptied) {
+    if (emptied.isEmpty())
+        return QString();
+    QStringList names;
+    for (const forms::Edit* field : emptied)
+        names << field->accessibleName();
+    // The Persian comma, as the hints have it.
+    return form.CBtn->text() + QStringLiteral(": ") + names.join(QStringLiteral("، "));
+}
+
+QString abandonedConversionAnnouncement(const TForm1& form,
+                                        const QList<const forms::Edit*>& emptied) {
+    QStringList lines{forms::displayText(form.RLabel->caption())};
+    if (!emptied.isEmpty())
+        lines << emptiedAnnouncement(form, emptied);
+    return lines.join(u'\n');
+}
+
+QString conversionAnnouncement(const TForm1& form, Calendar converted,
+                               const QList<const forms::Edit*>& emptied) {
     QStringList lines{forms::displayText(form.RLabel->caption())};
     for (const CalendarRowDescription& r : kCalendarRows) {
         if (r.calendar == converted)
@@ -31,6 +67,8 @@ QString conversionAnnouncement(const TForm1& form, Calendar converted) {
         words << row.year->text();
         lines << words.join(u' ');
     }
+    if (!emptied.isEmpty())
+        lines << emptiedAnnouncement(form, emptied);
     return lines.join(u'\n');
 }
 

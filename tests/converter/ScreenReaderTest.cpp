@@ -160,3 +160,62 @@ TEST_F(ShownMainWindow, FieldsBehaveAsEverWhileAScreenReaderListens) {
     EXPECT_TRUE(form->RLabel->caption().startsWith("ميلادى : 1999/3/7"));
     EXPECT_EQ(form->focusWidget(), form->MDE);
 }
+
+// What a command changes beyond the rows is heard too: the clear button names the offset
+// fields it emptied (all three when they were empty already), a Hijri conversion the year
+// and month offsets it emptied, each by the field's name after the clear button's caption;
+// the today command's own clear says nothing of them.
+TEST_F(ShownMainWindow, NamesTheOffsetFieldsACommandEmptied) {
+    RecordedAccessibilityEvents recorded;
+    const auto said = [&recorded] {
+        QApplication::processEvents();
+        QStringList names = recorded.named(QAccessible::ObjectShow, QAccessible::Notification);
+        recorded.events.clear();
+        return names;
+    };
+    // From the Miladi day, Shift+Tab reaches the today and clear buttons, then the offsets
+    // of years, months and days.
+    keyscript::type("{Backtab}{Backtab}{Backtab}3{Backtab}{Backtab}7{Tab}{Tab}{Tab}");
+    ASSERT_EQ(form->focusWidget(), form->CBtn);
+    said();
+    QTest::keyClick(form->CBtn, Qt::Key_Space);
+    EXPECT_EQ(said(), QStringList({"پاک: سال ها + / -، روزها + / -"}));
+    QTest::keyClick(form->CBtn, Qt::Key_Space);
+    EXPECT_EQ(said(), QStringList({"پاک: سال ها + / -، ماه ها + / -، روزها + / -"}));
+    keyscript::type("{Tab}{Enter}"); // the today button
+    for (const QString& heard : said())
+        EXPECT_FALSE(heard.contains("+ / -")) << heard.toStdString();
+
+    // Offsets of months and days, then a Shamsi conversion: it empties the months' offset
+    // and keeps the days'.
+    keyscript::type("{Backtab}{Backtab}{Backtab}2{Backtab}1{Backtab}{Backtab}{Backtab}{Backtab}"
+                    "{Backtab}{Backtab}{Backtab}{Backtab}9{Enter}");
+    ASSERT_EQ(form->focusWidget(), form->SDE);
+    const QStringList heard = said();
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_TRUE(heard.back().endsWith("\nقمرى 19 رمضان 1445\nپاک: ماه ها + / -"))
+        << heard.back().toStdString();
+    EXPECT_EQ(form->AME->text(), "");
+    EXPECT_EQ(form->ADE->text(), "1");
+}
+
+// The day offset carries 9999-12-31 past the last date: the result line is written, then
+// the other rows' conversion fails. The line is heard before the error box appears.
+TEST_F(ShownMainWindow, AResultLineWrittenBeforeAnErrorIsHeardBeforeTheBox) {
+    RecordedAccessibilityEvents recorded;
+    QStringList heardBeforeTheBox;
+    int boxes = 0;
+    forms::setMessageBoxHandler([&](const forms::MessageBoxRequest&) {
+        ++boxes;
+        heardBeforeTheBox = recorded.named(QAccessible::ObjectShow, QAccessible::Notification);
+    });
+    keyscript::type("31{Tab}12{Tab}9999{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}1{Enter}");
+    ASSERT_EQ(form->focusWidget(), form->ADE);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(form->RLabel->caption().startsWith("ميلادى : 10000/1/1"));
+    ASSERT_FALSE(heardBeforeTheBox.isEmpty());
+    EXPECT_EQ(heardBeforeTheBox.back(), form->RLabel->text());
+    QApplication::processEvents();
+    EXPECT_EQ(recorded.named(QAccessible::ObjectShow, QAccessible::Notification),
+              heardBeforeTheBox); // nothing more after it
+}
