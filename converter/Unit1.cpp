@@ -109,6 +109,8 @@ void TForm1::addKeyCommands() {
         if (onDaysBetween)
             onDaysBetween();
     });
+    addCopyWholeKey(*RLabel);
+    addToggleKey(*SpeedButton1);
 }
 
 TForm1::CommandScope::CommandScope(TForm1& form) : form_(form) {

@@ -68,6 +68,7 @@ TDaysBetweenF::TDaysBetweenF(QWidget* parent) : forms::Form(parent, Opening::OnD
 void TDaysBetweenF::addKeyCommands() {
     for (const QKeySequence& copy : QKeySequence::keyBindings(QKeySequence::Copy))
         addKeyCommandUnlessDeclined(copy, [this] { return copyLabelSelection(); });
+    addCopyWholeKey(*RL);
 }
 
 void TDaysBetweenF::d1eChange(QObject*) {

@@ -10,6 +10,8 @@
 #include "support/RecordedAccessibilityEvents.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace {
 QAccessibleInterface* accessible(QObject* object) {
@@ -218,4 +220,47 @@ TEST_F(ShownMainWindow, AResultLineWrittenBeforeAnErrorIsHeardBeforeTheBox) {
     QApplication::processEvents();
     EXPECT_EQ(recorded.named(QAccessible::ObjectShow, QAccessible::Notification),
               heardBeforeTheBox); // nothing more after it
+}
+
+// Keys for what the mouse alone reaches, from anywhere in the window (a field, a dropped-down
+// list): Ctrl+Shift+C copies the result line whole, both lines, and says what it copied;
+// Ctrl+T clicks the stay-on-top toggle, which says its state. Each key is in the control's
+// description; the fields keep their text.
+TEST_F(ShownMainWindow, KeysCopyTheResultLineAndToggleStayingOnTop) {
+    EXPECT_EQ(accessible(form->RLabel)->text(QAccessible::Description), "Ctrl+Shift+C");
+    EXPECT_EQ(accessible(form->SpeedButton1)->text(QAccessible::Description), "Ctrl+T");
+    RecordedAccessibilityEvents recorded;
+    const auto said = [&recorded] {
+        QApplication::processEvents();
+        QStringList names = recorded.named(QAccessible::ObjectShow, QAccessible::Notification);
+        recorded.events.clear();
+        return names;
+    };
+    const QString line = form->RLabel->text();
+    ASSERT_TRUE(line.contains(u'\n'));
+    struct Step {
+        const char* where;
+        const char* keys;
+    };
+    const Step steps[] = {{"in a field", ""}, {"in a dropped-down list", "{Tab}{A-Down}"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.where);
+        keyscript::type(step.keys);
+        if (*step.keys) {
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        }
+        QGuiApplication::clipboard()->clear();
+        said();
+        keyscript::type("{C-S-C}");
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), line);
+        EXPECT_EQ(said(), QStringList({line}));
+        keyscript::type("{C-T}");
+        EXPECT_TRUE(form->staysOnTop());
+        keyscript::type("{C-T}");
+        EXPECT_FALSE(form->staysOnTop());
+        EXPECT_EQ(said(), QStringList({"بالا: روشن", "بالا: خاموش"}));
+    }
+    keyscript::type("{Esc}{Backtab}");
+    EXPECT_EQ(form->MDE->text(), "25");
+    EXPECT_EQ(form->MME->currentIndex(), 2);
 }

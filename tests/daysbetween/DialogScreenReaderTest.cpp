@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -112,4 +113,18 @@ TEST(DaysBetweenScreenReader, AWindowOpenedWithAnIncompleteDateSaysNoCount) {
     TDaysBetweenF dialog;
     dialog.show();
     EXPECT_FALSE(dialog.RL->findChild<forms::accessibility::PausedAnnouncement*>()->waiting());
+}
+
+// The main window's key copies the count whole from any field, and says what it copied.
+TEST_F(ShownDialog, AKeyCopiesTheCount) {
+    EXPECT_EQ(accessible(dialog.RL)->text(QAccessible::Description), "Ctrl+Shift+C");
+    keyscript::type("1{Tab}1{Tab}2024{Tab}1{Tab}3{Tab}2024");
+    countHeard().endWait();
+    said();
+    recorded.events.clear();
+    QGuiApplication::clipboard()->clear();
+    keyscript::type("{C-S-C}");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "60");
+    EXPECT_EQ(said(), QStringList({"60"}));
+    EXPECT_EQ(dialog.y2e->text(), "2024");
 }
