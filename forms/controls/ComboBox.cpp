@@ -7,7 +7,9 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 namespace forms {
 
@@ -36,6 +38,11 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
 // The list's own search matches typed text against the items' beginnings, and the items
 // start with ASCII digits.
 void ComboBox::keyPressEvent(QKeyEvent* event) {
+    // A closed list searches its items through the list that drops down, whose selection
+    // then changes unseen; the toolkit would report that change to a screen reader, which
+    // takes it for the focus in a list that never opened and misses every later change.
+    // The list's own change is reported as a change by the arrow keys is (Accessibility.h).
+    const QSignalBlocker unseen(view()->isVisible() ? nullptr : view()->selectionModel());
     if (!hasTypedDigits(*event)) {
         QComboBox::keyPressEvent(event);
         return;

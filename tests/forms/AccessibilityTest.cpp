@@ -18,6 +18,7 @@
 #include "support/RecordingPlatform.h"
 
 #include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
@@ -273,4 +274,35 @@ TEST(Accessibility, AnOpenContextMenuIsAmongTheApplicationsChildren) {
     EXPECT_TRUE(disabled.contains("Redo")) << disabled.join(", ").toStdString();
     menu->close();
     EXPECT_EQ(application->childCount(), windows);
+}
+
+// Typing an item's beginning picks it in a closed list as the arrow keys do: the new item is
+// said alone, from the list itself. The list that drops down, not shown, reports no change of
+// its selection (the toolkit would pass it on, and Orca would take it for the focus in a list
+// that never opened, say the list's items and then miss every later change). Later changes,
+// either way, are each said. Shown, the list follows the item picked.
+TEST(Accessibility, TypeAheadInAClosedListSaysTheNewItemAlone) {
+    RecordingPlatform platform(forms::platforms::toolkit());
+    WindowWithList w;
+    accessible(w.list); // a screen reader has looked at the list
+    QStringList inserted;
+    forms::accessibility::sendEventsTo([&inserted](QAccessibleEvent& event) {
+        if (event.type() == QAccessible::TextInserted)
+            inserted << static_cast<QAccessibleTextInsertEvent&>(event).textInserted();
+        EXPECT_NE(event.type(), QAccessible::Focus);
+    });
+    int unseenChanges = 0;
+    const auto counted = [&unseenChanges] { ++unseenChanges; };
+    QItemSelectionModel* unseen = w.list->view()->selectionModel();
+    QObject::connect(unseen, &QItemSelectionModel::currentChanged, counted);
+    QObject::connect(unseen, &QItemSelectionModel::selectionChanged, counted);
+    keyscript::type("۳{Up}{Up}{Down}"); // a Persian digit, as an ASCII one
+    forms::accessibility::sendEventsTo(nullptr);
+    EXPECT_EQ(w.list->currentIndex(), 1);
+    EXPECT_EQ(inserted, QStringList({"3 March", "2 February", "1 January", "2 February"}));
+    EXPECT_EQ(unseenChanges, 0);
+    keyscript::type("{A-Down}");
+    ASSERT_TRUE(w.list->view()->isVisible());
+    EXPECT_EQ(w.list->view()->currentIndex().row(), 1);
+    keyscript::type("{Esc}");
 }
