@@ -264,3 +264,20 @@ TEST_F(ShownMainWindow, KeysCopyTheResultLineAndToggleStayingOnTop) {
     EXPECT_EQ(form->MDE->text(), "25");
     EXPECT_EQ(form->MME->currentIndex(), 2);
 }
+
+// While a screen reader listens, a field left by Tab with its text selected drops the
+// selection only after the next control has the focus (and its focus is reported), so Orca
+// hears nothing of that selection; the next key finds every field as it would have.
+TEST_F(ShownMainWindow, AFieldLeftByTabDropsItsSelectionAfterTheNextFocus) {
+    QAccessible::setActive(true);
+    keyscript::type("{Tab}");
+    EXPECT_EQ(form->focusWidget(), form->MME);
+    EXPECT_TRUE(form->MDE->hasSelectedText()); // not yet dropped
+    QApplication::processEvents();
+    EXPECT_FALSE(form->MDE->hasSelectedText());
+    keyscript::type("{Tab}{Tab}{Backtab}1999{Backtab}{Backtab}7{Enter}");
+    QAccessible::setActive(false);
+    EXPECT_EQ(form->MYE->text(), "1999");
+    EXPECT_EQ(form->MDE->text(), "7");
+    EXPECT_TRUE(form->RLabel->caption().startsWith("ميلادى : 1999/3/7"));
+}
