@@ -306,3 +306,42 @@ TEST(Accessibility, TypeAheadInAClosedListSaysTheNewItemAlone) {
     EXPECT_EQ(w.list->view()->currentIndex().row(), 1);
     keyscript::type("{Esc}");
 }
+
+// Flat review reads what a closed list shows by where its text's characters lie: the current
+// item, as one line, placed where the list draws it (from its right edge in a right-to-left
+// list), inside the list on the screen. Without places it read the list's name instead.
+TEST(Accessibility, FlatReviewFindsAListsItemWhereTheListShowsIt) {
+    const struct {
+        Qt::LayoutDirection order;
+        QStringList items;
+    } cases[] = {
+        {Qt::LeftToRight, {"1 January", "2 February"}},
+        {Qt::RightToLeft, {"1 فروردين", "2 ارديبهشت"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.items[1].toStdString());
+        WindowWithList w;
+        w.list->clear();
+        w.list->addItems(c.items);
+        w.list->setLayoutDirection(c.order);
+        w.list->resize(160, w.list->sizeHint().height());
+        keyscript::type("{Down}");
+        QAccessibleTextInterface* text = accessible(w.list)->textInterface();
+        int start = -1, end = -1;
+        EXPECT_EQ(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), c.items[1]);
+        const QRect onScreen(w.list->mapToGlobal(QPoint(0, 0)), w.list->size());
+        const QRect first = text->characterRect(0);
+        EXPECT_FALSE(first.isEmpty());
+        EXPECT_TRUE(onScreen.contains(first));
+        for (int i = 1; i < text->characterCount(); ++i)
+            EXPECT_EQ(text->characterRect(i), first);
+        EXPECT_TRUE(text->characterRect(text->characterCount()).isNull());
+        // The item starts at the edge its reading order starts from.
+        const int fromLeft = first.left() - onScreen.left();
+        const int fromRight = onScreen.right() - first.right();
+        if (c.order == Qt::RightToLeft)
+            EXPECT_LT(fromRight, fromLeft);
+        else
+            EXPECT_LT(fromLeft, fromRight);
+    }
+}
