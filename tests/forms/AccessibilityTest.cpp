@@ -19,6 +19,7 @@
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
@@ -343,5 +344,30 @@ TEST(Accessibility, FlatReviewFindsAListsItemWhereTheListShowsIt) {
             EXPECT_LT(fromRight, fromLeft);
         else
             EXPECT_LT(fromLeft, fromRight);
+    }
+}
+
+// A screen reader may keep a key for itself once it has seen its press (Orca's where-am-I,
+// the keypad Enter), yet the shortcut check before the press reaches the program first: a
+// dropped-down list picks nothing there. The press of Enter or the keypad's Enter picks the
+// highlighted item, as the user's pick, and closes the list.
+TEST(Accessibility, ADroppedDownListPicksByTheKeyPressNotBeforeIt) {
+    for (const Qt::Key enter : {Qt::Key_Enter, Qt::Key_Return}) {
+        SCOPED_TRACE(enter);
+        WindowWithList w;
+        int picks = 0;
+        w.list->onChange = [&picks](QObject*) { ++picks; };
+        keyscript::type("{A-Down}{Down}");
+        QWidget* items = w.list->view();
+        ASSERT_TRUE(items->isVisible());
+        QKeyEvent check(QEvent::ShortcutOverride, enter, Qt::KeypadModifier);
+        QApplication::sendEvent(items, &check);
+        EXPECT_TRUE(items->isVisible());
+        EXPECT_EQ(w.list->currentIndex(), 0);
+        EXPECT_EQ(picks, 0);
+        QTest::keyClick(items, enter, Qt::KeypadModifier);
+        EXPECT_FALSE(items->isVisible());
+        EXPECT_EQ(w.list->currentIndex(), 1);
+        EXPECT_EQ(picks, 1);
     }
 }
