@@ -4,9 +4,7 @@
 // report for one it has heard, so a field reached by Tab would go unnamed. While a screen
 // reader listens, a field therefore takes its focus-in just after the focus report: the
 // screen reader hears the field, then its selection. Any input, and the field's focus-out,
-// waits for that focus-in, so the field meets every key as it would have. Likewise a field
-// that leaves with its text selected takes its focus-out, which drops the selection, after
-// the report of the control that follows, so that Orca says nothing of that selection.
+// waits for that focus-in, so the field meets every key as it would have.
 
 namespace forms::accessibility {
 

@@ -265,18 +265,22 @@ TEST_F(ShownMainWindow, KeysCopyTheResultLineAndToggleStayingOnTop) {
     EXPECT_EQ(form->MME->currentIndex(), 2);
 }
 
-// While a screen reader listens, a field left by Tab with its text selected drops the
-// selection only after the next control has the focus (and its focus is reported), so Orca
-// hears nothing of that selection; the next key finds every field as it would have.
-TEST_F(ShownMainWindow, AFieldLeftByTabDropsItsSelectionAfterTheNextFocus) {
-    QAccessible::setActive(true);
+// A field left by Tab with its text selected drops the selection unreported (the toolkit
+// reports a field's selection change to a screen reader as it signals it), so Orca hears
+// nothing of it; entering a field still reports its selection. Every key finds the fields
+// as it would have.
+TEST_F(ShownMainWindow, LeavingAFieldSaysNothingOfItsSelection) {
+    int reported = 0;
+    for (forms::Edit* field : {form->MDE, form->MYE})
+        QObject::connect(field, &QLineEdit::selectionChanged, [&reported] { ++reported; });
+    ASSERT_TRUE(form->MDE->hasSelectedText());
     keyscript::type("{Tab}");
-    EXPECT_EQ(form->focusWidget(), form->MME);
-    EXPECT_TRUE(form->MDE->hasSelectedText()); // not yet dropped
-    QApplication::processEvents();
     EXPECT_FALSE(form->MDE->hasSelectedText());
-    keyscript::type("{Tab}{Tab}{Backtab}1999{Backtab}{Backtab}7{Enter}");
-    QAccessible::setActive(false);
+    EXPECT_EQ(reported, 0);
+    keyscript::type("{Tab}"); // into the year, selected as the focus comes
+    EXPECT_TRUE(form->MYE->hasSelectedText());
+    EXPECT_EQ(reported, 1);
+    keyscript::type("1999{Backtab}{Backtab}7{Enter}");
     EXPECT_EQ(form->MYE->text(), "1999");
     EXPECT_EQ(form->MDE->text(), "7");
     EXPECT_TRUE(form->RLabel->caption().startsWith("ميلادى : 1999/3/7"));
