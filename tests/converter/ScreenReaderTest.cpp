@@ -103,12 +103,7 @@ TEST_F(ShownMainWindow, AnEditThatMovesTheActiveRowNamesTheRow) {
     EXPECT_TRUE(form->MLabel->isBold());
     EXPECT_EQ(description(form->MDE), "");
     RecordedAccessibilityEvents recorded;
-    const auto said = [&recorded] {
-        QApplication::processEvents();
-        QStringList names = recorded.named(QAccessible::ObjectShow, QAccessible::Notification);
-        recorded.events.clear();
-        return names;
-    };
+    const auto said = [&recorded] { return recorded.takeAnnouncements(); };
     struct Step {
         const char* what;
         const char* keys;
@@ -169,12 +164,7 @@ TEST_F(ShownMainWindow, FieldsBehaveAsEverWhileAScreenReaderListens) {
 // the today command's own clear says nothing of them.
 TEST_F(ShownMainWindow, NamesTheOffsetFieldsACommandEmptied) {
     RecordedAccessibilityEvents recorded;
-    const auto said = [&recorded] {
-        QApplication::processEvents();
-        QStringList names = recorded.named(QAccessible::ObjectShow, QAccessible::Notification);
-        recorded.events.clear();
-        return names;
-    };
+    const auto said = [&recorded] { return recorded.takeAnnouncements(); };
     // From the Miladi day, Shift+Tab reaches the today and clear buttons, then the offsets
     // of years, months and days.
     keyscript::type("{Backtab}{Backtab}{Backtab}3{Backtab}{Backtab}7{Tab}{Tab}{Tab}");
@@ -230,12 +220,7 @@ TEST_F(ShownMainWindow, KeysCopyTheResultLineAndToggleStayingOnTop) {
     EXPECT_EQ(accessible(form->RLabel)->text(QAccessible::Description), "Ctrl+Shift+C");
     EXPECT_EQ(accessible(form->SpeedButton1)->text(QAccessible::Description), "Ctrl+T");
     RecordedAccessibilityEvents recorded;
-    const auto said = [&recorded] {
-        QApplication::processEvents();
-        QStringList names = recorded.named(QAccessible::ObjectShow, QAccessible::Notification);
-        recorded.events.clear();
-        return names;
-    };
+    const auto said = [&recorded] { return recorded.takeAnnouncements(); };
     const QString line = form->RLabel->text();
     ASSERT_TRUE(line.contains(u'\n'));
     struct Step {
