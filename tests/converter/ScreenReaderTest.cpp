@@ -210,6 +210,17 @@ TEST_F(ShownMainWindow, AResultLineWrittenBeforeAnErrorIsHeardBeforeTheBox) {
     QApplication::processEvents();
     EXPECT_EQ(recorded.named(QAccessible::ObjectShow, QAccessible::Notification),
               heardBeforeTheBox); // nothing more after it
+
+    // A Shamsi date past 9999-12-31 fails after the year's offset was emptied: that is heard
+    // before the box, with no result line.
+    SetUp();
+    recorded.events.clear();
+    keyscript::type("{Backtab}{Backtab}{Backtab}1{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}"
+                    "11{Tab}10{Tab}9378{Enter}");
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(form->AYE->text(), "");
+    ASSERT_FALSE(heardBeforeTheBox.isEmpty());
+    EXPECT_EQ(heardBeforeTheBox.back(), "پاک: سال ها + / -");
 }
 
 // Keys for what the mouse alone reaches, from anywhere in the window (a field, a dropped-down
