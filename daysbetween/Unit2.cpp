@@ -94,8 +94,8 @@ QString TDaysBetweenF::heardAfterThePause(bool firstDate, bool secondDate) {
     secondDateHeard_ = secondDate;
     if (!firstDate && !secondDate && !lostOne)
         return QString();
-    const auto weekday = [this](bool hasDate, const forms::Label* weekday, const forms::Label* row) {
-        return hasDate ? weekday->caption() : row->caption() + u' ' + noValue_;
+    const auto weekday = [this](bool hasDate, const forms::Label* label, const forms::Label* row) {
+        return hasDate ? label->caption() : row->caption() + u' ' + noValue_;
     };
     QStringList parts{weekday(firstDate, T1L, Label1), weekday(secondDate, T2L, Label5)};
     if (firstDate && secondDate)

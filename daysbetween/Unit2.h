@@ -32,7 +32,8 @@ private:
     QString heardAfterThePause(bool firstDate, bool secondDate);
 
     forms::accessibility::PausedAnnouncement* countHeard_; // owned by RL
-    QString noValue_;          // the count's caption before it has one
-    bool firstDateHeard_ = false;  // whether the last change left each date a weekday
+    QString noValue_; // the count's caption before it has one
+    // Whether the last change left each date a weekday.
+    bool firstDateHeard_ = false;
     bool secondDateHeard_ = false;
 };

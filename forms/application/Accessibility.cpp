@@ -192,8 +192,8 @@ private:
         option.currentText = list()->currentText();
         const QRect area = list()->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                            QStyle::SC_ComboBoxEditField, list());
-        const int width = std::min(area.width(),
-                                   list()->fontMetrics().horizontalAdvance(list()->currentText()));
+        const int width =
+            std::min(area.width(), list()->fontMetrics().horizontalAdvance(list()->currentText()));
         return QStyle::alignedRect(list()->layoutDirection(), Qt::AlignLeading | Qt::AlignVCenter,
                                    QSize(width, area.height()), area);
     }

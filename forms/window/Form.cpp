@@ -203,12 +203,12 @@ bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* resu
 }
 
 namespace {
-const QKeySequence kCopyWholeKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-const QKeySequence kToggleKeys(Qt::CTRL | Qt::Key_T);
+constexpr QKeyCombination kCopyWholeKeys = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
+constexpr QKeyCombination kToggleKeys = Qt::CTRL | Qt::Key_T;
 } // namespace
 
 void Form::addCopyWholeKey(Label& label) {
-    label.setAccessibleDescription(kCopyWholeKeys.toString(QKeySequence::NativeText));
+    label.setAccessibleDescription(QKeySequence(kCopyWholeKeys).toString(QKeySequence::NativeText));
     addKeyCommand(kCopyWholeKeys, [&label] {
         if (label.copyCaption())
             accessibility::announce(label, displayText(label.caption()));
@@ -216,7 +216,7 @@ void Form::addCopyWholeKey(Label& label) {
 }
 
 void Form::addToggleKey(ToggleButton& toggle) {
-    toggle.setAccessibleDescription(kToggleKeys.toString(QKeySequence::NativeText));
+    toggle.setAccessibleDescription(QKeySequence(kToggleKeys).toString(QKeySequence::NativeText));
     addKeyCommand(kToggleKeys, [&toggle] { toggle.click(); }); // a disabled toggle ignores it
 }
 

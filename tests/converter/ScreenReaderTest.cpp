@@ -53,7 +53,8 @@ TEST_F(ShownMainWindow, AnnouncesEveryConversionWithTheOtherRowsNewDates) {
     EXPECT_TRUE(second.startsWith("شمسى : 1403/1/2"));
     const QString firstHeard = first + "\nشمسى 1 فروردين 1403\nقمرى 10 رمضان 1445";
     EXPECT_EQ(recorded.named(QAccessible::ObjectShow, QAccessible::Notification),
-              QStringList({firstHeard, firstHeard, "شمسى", second + "\nميلادى 21 March 2024\nقمرى 11 رمضان 1445"}));
+              QStringList({firstHeard, firstHeard, "شمسى",
+                           second + "\nميلادى 21 March 2024\nقمرى 11 رمضان 1445"}));
 }
 
 // The other rows are heard as they read: the day, the month's name as its list spells it
@@ -61,7 +62,7 @@ TEST_F(ShownMainWindow, AnnouncesEveryConversionWithTheOtherRowsNewDates) {
 // (a date before its calendar's era) as its two zeros. The result line stays as written.
 TEST_F(ShownMainWindow, HearsTheOtherRowsAsTheyRead) {
     struct Case {
-        const char* keys; // from the Miladi day field
+        const char* keys;  // from the Miladi day field
         const char* heard; // after the result line
     };
     const Case cases[] = {

@@ -18,10 +18,10 @@
 #include "support/RecordingPlatform.h"
 
 #include <QAbstractItemView>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QAccessible>
 #include <QApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
