@@ -37,10 +37,25 @@ TForm1::TForm1(QWidget* parent) : forms::Form(parent) {
         return [this, handler = r.convert, calendar = r.calendar](QObject* sender) {
             const CommandScope scope(*this);
             resultLineWritten_ = false;
-            (this->*handler)(sender);
+            const QList<const forms::Edit*> offsets = converter::offsetsHoldingText(*this);
+            try {
+                (this->*handler)(sender);
+            } catch (const datetime::EConvertError&) {
+                // What the command wrote before the error stands; the screen reader hears
+                // it before the error box (the error report lets queued announcements go first).
+                const QList<const forms::Edit*> emptied = converter::emptiedSince(offsets);
+                if (resultLineWritten_)
+                    forms::accessibility::announce(
+                        *RLabel, converter::abandonedConversionAnnouncement(*this, emptied));
+                else
+                    forms::accessibility::announce(*CBtn,
+                                                   converter::emptiedAnnouncement(*this, emptied));
+                throw;
+            }
             if (resultLineWritten_)
-                forms::accessibility::announce(*RLabel,
-                                               converter::conversionAnnouncement(*this, calendar));
+                forms::accessibility::announce(
+                    *RLabel, converter::conversionAnnouncement(*this, calendar,
+                                                               converter::emptiedSince(offsets)));
         };
     };
     const auto activate = [this](Calendar calendar, void (TForm1::*handler)(QObject*)) {
@@ -59,7 +74,20 @@ TForm1::TForm1(QWidget* parent) : forms::Form(parent) {
     // The year and month offsets serve the Miladi command alone.
     AME->onChange = AYE->onChange = activate(Calendar::Miladi, &TForm1::MDEEnter);
     TBtn->onClick = command(&TForm1::TBtnClick);
-    CBtn->onClick = command(&TForm1::CBtnClick);
+    // The clear button names the fields it emptied (all three when all were empty already),
+    // as the fields themselves say nothing; the today command's own clear is not heard.
+    CBtn->onClick = [this](QObject* sender) {
+        const bool pressedByTheUser = commandsRunning_ == 0;
+        QList<const forms::Edit*> offsets = converter::offsetsHoldingText(*this);
+        if (offsets.isEmpty())
+            offsets = {AYE, AME, ADE};
+        {
+            const CommandScope scope(*this);
+            CBtnClick(sender);
+        }
+        if (pressedByTheUser)
+            forms::accessibility::announce(*CBtn, converter::emptiedAnnouncement(*this, offsets));
+    };
     SpeedButton1->onClick = command(&TForm1::SpeedButton1Click);
     onShow = command(&TForm1::FormShow);
     connect(RLabel, &forms::Label::captionWritten, this, [this] { resultLineWritten_ = true; });
@@ -81,6 +109,8 @@ void TForm1::addKeyCommands() {
         if (onDaysBetween)
             onDaysBetween();
     });
+    addCopyWholeKey(*RLabel);
+    addToggleKey(*SpeedButton1);
 }
 
 TForm1::CommandScope::CommandScope(TForm1& form) : form_(form) {

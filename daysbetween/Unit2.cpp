@@ -56,6 +56,7 @@ TDaysBetweenF::TDaysBetweenF(QWidget* parent) : forms::Form(parent, Opening::OnD
     for (forms::Edit* field : {d1e, m1e, y1e, d2e, m2e, y2e})
         field->onChange = change;
     dt1cb->onChange = dt2cb->onChange = change;
+    noValue_ = RL->caption();
     countHeard_ = new forms::accessibility::PausedAnnouncement(*RL);
     // Opened with both dates complete, the window says their count again.
     onShow = [this](QObject*) { countHeard_->repeat(); };
@@ -67,6 +68,7 @@ TDaysBetweenF::TDaysBetweenF(QWidget* parent) : forms::Form(parent, Opening::OnD
 void TDaysBetweenF::addKeyCommands() {
     for (const QKeySequence& copy : QKeySequence::keyBindings(QKeySequence::Copy))
         addKeyCommandUnlessDeclined(copy, [this] { return copyLabelSelection(); });
+    addCopyWholeKey(*RL);
 }
 
 void TDaysBetweenF::d1eChange(QObject*) {
@@ -81,9 +83,23 @@ void TDaysBetweenF::d1eChange(QObject*) {
         date2 = evaluateDate(dt2cb->currentIndex(), year2, month2, day2, T2L);
     if (date1 != 0 && date2 != 0)
         RL->setCaption(QString::fromStdString(IntToStr(DaysBetween(date1, date2))));
-    // A screen reader hears the count of the dates as they now stand once typing pauses,
-    // not the count of every digit on the way.
-    countHeard_->changed(date1 != 0 && date2 != 0 ? RL->caption() + u' ' +
-                                                        QString::fromUtf8(resources::SDayCountUnit)
-                                                  : QString());
+    // A screen reader hears the dates as they now stand once typing pauses, not the count
+    // of every digit on the way.
+    countHeard_->changed(heardAfterThePause(date1 != 0, date2 != 0));
+}
+
+QString TDaysBetweenF::heardAfterThePause(bool firstDate, bool secondDate) {
+    const bool lostOne = (firstDateHeard_ && !firstDate) || (secondDateHeard_ && !secondDate);
+    firstDateHeard_ = firstDate;
+    secondDateHeard_ = secondDate;
+    if (!firstDate && !secondDate && !lostOne)
+        return QString();
+    const auto weekday = [this](bool hasDate, const forms::Label* label, const forms::Label* row) {
+        return hasDate ? label->caption() : row->caption() + u' ' + noValue_;
+    };
+    QStringList parts{weekday(firstDate, T1L, Label1), weekday(secondDate, T2L, Label5)};
+    if (firstDate && secondDate)
+        parts << RL->caption() + u' ' + QString::fromUtf8(resources::SDayCountUnit);
+    // The Persian comma, as the main window's hints have it.
+    return parts.join(QStringLiteral("، "));
 }

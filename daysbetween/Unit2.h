@@ -1,7 +1,7 @@
 #pragma once
 // The days-between dialog: two dates, each in its own calendar, their weekdays and
 // the number of days between them, recomputed on every change; a screen reader hears the
-// count once typing pauses.
+// weekdays and the count once typing pauses.
 
 #include "forms/application/PausedAnnouncement.h"
 #include "forms/controls/ComboBox.h"
@@ -24,6 +24,16 @@ public:
     void d1eChange(QObject* Sender);
 
 private:
-    forms::accessibility::PausedAnnouncement* countHeard_; // owned by RL
     void addKeyCommands();
+    // What a screen reader hears once typing pauses: each date's weekday, in the window's
+    // order, then the count; a date that has none is said by its row's name and the sign of
+    // no value the count shows before it has one. Nothing while neither date has a weekday
+    // and none has just lost it.
+    QString heardAfterThePause(bool firstDate, bool secondDate);
+
+    forms::accessibility::PausedAnnouncement* countHeard_; // owned by RL
+    QString noValue_; // the count's caption before it has one
+    // Whether the last change left each date a weekday.
+    bool firstDateHeard_ = false;
+    bool secondDateHeard_ = false;
 };

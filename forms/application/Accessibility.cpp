@@ -13,6 +13,10 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 namespace forms::accessibility {
 
@@ -160,7 +164,13 @@ public:
         return list()->currentText().mid(start, end - start);
     }
     int characterCount() const override { return int(list()->currentText().size()); }
-    QRect characterRect(int) const override { return QRect(); }
+    // Every character lies in the item's place in the closed list, on the screen: flat review
+    // reads what shows there (the item) by it, and without it reads the list's name.
+    QRect characterRect(int offset) const override {
+        if (offset < 0 || offset >= characterCount())
+            return QRect();
+        return itemRect().translated(list()->mapToGlobal(QPoint(0, 0)));
+    }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
     // One run of plain text over the whole item.
@@ -172,6 +182,21 @@ public:
 
 private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+
+    // Where the closed list draws its item: its text's width in the list's text area, from
+    // the edge its reading order starts at.
+    QRect itemRect() const {
+        QStyleOptionComboBox option;
+        option.initFrom(list());
+        option.editable = false;
+        option.currentText = list()->currentText();
+        const QRect area = list()->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, list());
+        const int width =
+            std::min(area.width(), list()->fontMetrics().horizontalAdvance(list()->currentText()));
+        return QStyle::alignedRect(list()->layoutDirection(), Qt::AlignLeading | Qt::AlignVCenter,
+                                   QSize(width, area.height()), area);
+    }
 };
 
 // A two-state toggle that takes no focus. The toolkit's toggle action flips the state

@@ -8,7 +8,9 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 namespace forms {
 
@@ -26,6 +28,13 @@ bool hasTypedDigits(const QKeyEvent& key) {
             return true;
     return false;
 }
+// Enter or the keypad's Enter, as the toolkit's list takes them to pick an item.
+bool isPickKey(const QEvent* event, QEvent::Type type) {
+    if (event->type() != type)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Enter || key == Qt::Key_Return;
+}
 } // namespace
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
@@ -37,6 +46,11 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
 // The list's own search matches typed text against the items' beginnings, and the items
 // start with ASCII digits.
 void ComboBox::keyPressEvent(QKeyEvent* event) {
+    // A closed list searches its items through the list that drops down, whose selection
+    // then changes unseen; the toolkit would report that change to a screen reader, which
+    // takes it for the focus in a list that never opened and misses every later change.
+    // The list's own change is reported as a change by the arrow keys is (Accessibility.h).
+    const QSignalBlocker unseen(view()->isVisible() ? nullptr : view()->selectionModel());
     if (!hasTypedDigits(*event)) {
         QComboBox::keyPressEvent(event);
         return;
@@ -57,12 +71,35 @@ void ComboBox::showPopup() {
     accessibility::listDroppedDown(*this);
 }
 
+// As the toolkit's list does: closes, then makes the highlighted item current, a pick of
+// the user's (also when it was current already).
+void ComboBox::pickHighlightedItem() {
+    const QModelIndex highlighted = view()->currentIndex();
+    if (!highlighted.isValid() || !(highlighted.flags() & Qt::ItemIsEnabled))
+        return;
+    hidePopup();
+    setCurrentIndex(highlighted.row());
+    emit activated(highlighted.row());
+    emit textActivated(itemText(highlighted.row()));
+}
+
 void ComboBox::hidePopup() {
     QComboBox::hidePopup();
     accessibility::listClosed(*this);
 }
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view() && isPickKey(event, QEvent::ShortcutOverride)) {
+        // The toolkit's list picks its item at the shortcut check that precedes a key press,
+        // before a screen reader has seen the key and could keep it for itself (Orca's
+        // where-am-I on the keypad Enter). The key press picks it instead.
+        event->accept();
+        return true;
+    }
+    if (watched == view() && isPickKey(event, QEvent::KeyPress)) {
+        pickHighlightedItem();
+        return true;
+    }
     if (watched != view() || event->type() != QEvent::KeyPress)
         return QComboBox::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -28,6 +28,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void pickHighlightedItem();
 };
 
 } // namespace forms

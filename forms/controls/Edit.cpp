@@ -110,10 +110,28 @@ void Edit::focusInEvent(QFocusEvent* event) {
     leftWithWindow_ = false;
 }
 
+// Leaving for another control (not for a menu or another window), the toolkit drops the
+// selection and reports that change, which Orca says ("Text unselected.") whichever control
+// has the focus by then. The field drops it first, unreported, and is drawn again.
 void Edit::focusOutEvent(QFocusEvent* event) {
     leftWithWindow_ =
         event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    if (!leftWithWindow_ && hasSelectedText())
+        if (QObject* reporter = textControl()) {
+            const QSignalBlocker unreported(reporter);
+            deselect();
+            update();
+        }
     QLineEdit::focusOutEvent(event);
+}
+
+// The toolkit's text control inside the field: its signals report the field's selection to
+// screen readers (and repaint the field). Null if a toolkit has none by that name.
+QObject* Edit::textControl() const {
+    for (QObject* child : children())
+        if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0)
+            return child;
+    return nullptr;
 }
 
 void Edit::writeText(const QString& text) {

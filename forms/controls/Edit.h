@@ -49,6 +49,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    QObject* textControl() const;
     void alignToReadingOrder();
     void textChangedTo(const QString& text);
     bool applyUserRules(const QString& changed);

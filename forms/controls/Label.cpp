@@ -85,6 +85,13 @@ bool Label::copySelection() const {
     return true;
 }
 
+bool Label::copyCaption() const {
+    if (caption_.isEmpty())
+        return false;
+    QGuiApplication::clipboard()->setText(displayText(caption_));
+    return true;
+}
+
 // The toolkit's label offers a menu for links alone. This one has the entries, texts and
 // names of a read-only field's menu, so both read alike in one window.
 void Label::contextMenuEvent(QContextMenuEvent* event) {

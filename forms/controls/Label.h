@@ -34,6 +34,9 @@ public:
     void setSelectable(bool on);
     // Puts the selected text on the clipboard; false when nothing is selected.
     bool copySelection() const;
+    // Puts the whole caption on the clipboard, its lines as the label shows them; false
+    // when it is empty.
+    bool copyCaption() const;
 
     // Bold sets the bold weight; regular clears it (the other style bits stay).
     bool isBold() const { return font().bold(); }

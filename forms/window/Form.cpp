@@ -4,9 +4,11 @@
 
 #include "forms/application/Accessibility.h"
 #include "forms/application/Application.h"
+#include "forms/application/DisplayText.h"
 #include "forms/controls/Button.h"
 #include "forms/controls/ComboBox.h"
 #include "forms/controls/Label.h"
+#include "forms/controls/ToggleButton.h"
 #include "forms/platform/DisplayPlatform.h"
 #include "forms/platform/LargerStates.h"
 #include "forms/platform/Placement.h"
@@ -198,6 +200,24 @@ bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* resu
         return QWidget::nativeEvent(eventType, message, result);
     *result = 0;
     return true;
+}
+
+namespace {
+constexpr QKeyCombination kCopyWholeKeys = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
+constexpr QKeyCombination kToggleKeys = Qt::CTRL | Qt::Key_T;
+} // namespace
+
+void Form::addCopyWholeKey(Label& label) {
+    label.setAccessibleDescription(QKeySequence(kCopyWholeKeys).toString(QKeySequence::NativeText));
+    addKeyCommand(kCopyWholeKeys, [&label] {
+        if (label.copyCaption())
+            accessibility::announce(label, displayText(label.caption()));
+    });
+}
+
+void Form::addToggleKey(ToggleButton& toggle) {
+    toggle.setAccessibleDescription(QKeySequence(kToggleKeys).toString(QKeySequence::NativeText));
+    addKeyCommand(kToggleKeys, [&toggle] { toggle.click(); }); // a disabled toggle ignores it
 }
 
 bool Form::copyLabelSelection() const {

@@ -20,6 +20,8 @@
 namespace forms {
 
 class Button;
+class Label;
+class ToggleButton;
 
 class Form : public QWidget {
     Q_OBJECT
@@ -102,6 +104,11 @@ protected:
     // own (the field then copies it) or no label has one. Labels never take the focus, so
     // their Ctrl+C is a command of the window.
     bool copyLabelSelection() const;
+    // Keys for what the mouse alone would reach, each said in the control's accessible
+    // description: Ctrl+Shift+C copies a result label whole, and announces what it copied;
+    // Ctrl+T clicks a toggle. No field's editing uses either key.
+    void addCopyWholeKey(Label& label);
+    void addToggleKey(ToggleButton& toggle);
 
     // Call once the stored layout is loaded: fixes the frame, fits a window opened at start
     // to the screen, moves the window to its stored position and puts the focus on the

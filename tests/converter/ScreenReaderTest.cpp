@@ -10,6 +10,8 @@
 #include "support/RecordedAccessibilityEvents.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace {
 QAccessibleInterface* accessible(QObject* object) {
@@ -49,9 +51,38 @@ TEST_F(ShownMainWindow, AnnouncesEveryConversionWithTheOtherRowsNewDates) {
     EXPECT_EQ(form->focusWidget(), form->SDE);
     EXPECT_TRUE(first.startsWith("ميلادى : 2024/3/20"));
     EXPECT_TRUE(second.startsWith("شمسى : 1403/1/2"));
-    const QString firstHeard = first + "\nشمسى 1403/1/1\nقمرى 1445/9/10";
+    const QString firstHeard = first + "\nشمسى 1 فروردين 1403\nقمرى 10 رمضان 1445";
     EXPECT_EQ(recorded.named(QAccessible::ObjectShow, QAccessible::Notification),
-              QStringList({firstHeard, firstHeard, "شمسى", second + "\nميلادى 2024/3/21\nقمرى 1445/9/11"}));
+              QStringList({firstHeard, firstHeard, "شمسى",
+                           second + "\nميلادى 21 March 2024\nقمرى 11 رمضان 1445"}));
+}
+
+// The other rows are heard as they read: the day, the month's name as its list spells it
+// (without the number the list puts before it) and the year; a row with no month selected
+// (a date before its calendar's era) as its two zeros. The result line stays as written.
+TEST_F(ShownMainWindow, HearsTheOtherRowsAsTheyRead) {
+    struct Case {
+        const char* keys;  // from the Miladi day field
+        const char* heard; // after the result line
+    };
+    const Case cases[] = {
+        {"21{Tab}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}",
+         "شمسى 30 مهر 1403\nقمرى 17 ربيع الثاني 1446"},
+        {"{Tab}{Tab}{C-A}100{Backtab}{Backtab}1{Enter}", "شمسى 0 0\nقمرى 0 0"},
+        {"{Tab}{Tab}{Tab}{Tab}5{Enter}", "ميلادى 24 March 2024\nقمرى 14 رمضان 1445"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        SetUp(); // a window of its own, the focus in the Miladi day
+        RecordedAccessibilityEvents recorded;
+        keyscript::type(c.keys);
+        QApplication::processEvents();
+        const QStringList heard =
+            recorded.named(QAccessible::ObjectShow, QAccessible::Notification);
+        ASSERT_FALSE(heard.isEmpty());
+        EXPECT_EQ(heard.back(), form->RLabel->text() + "\n" + QString::fromUtf8(c.heard));
+        EXPECT_TRUE(form->RLabel->caption().contains("/")) << form->RLabel->caption().toStdString();
+    }
 }
 
 // An error ends the command before it writes a result: the error box is all there is.
@@ -73,12 +104,7 @@ TEST_F(ShownMainWindow, AnEditThatMovesTheActiveRowNamesTheRow) {
     EXPECT_TRUE(form->MLabel->isBold());
     EXPECT_EQ(description(form->MDE), "");
     RecordedAccessibilityEvents recorded;
-    const auto said = [&recorded] {
-        QApplication::processEvents();
-        QStringList names = recorded.named(QAccessible::ObjectShow, QAccessible::Notification);
-        recorded.events.clear();
-        return names;
-    };
+    const auto said = [&recorded] { return recorded.takeAnnouncements(); };
     struct Step {
         const char* what;
         const char* keys;
@@ -131,4 +157,128 @@ TEST_F(ShownMainWindow, FieldsBehaveAsEverWhileAScreenReaderListens) {
     EXPECT_EQ(form->MDE->text(), "7");
     EXPECT_TRUE(form->RLabel->caption().startsWith("ميلادى : 1999/3/7"));
     EXPECT_EQ(form->focusWidget(), form->MDE);
+}
+
+// What a command changes beyond the rows is heard too: the clear button names the offset
+// fields it emptied (all three when they were empty already), a Hijri conversion the year
+// and month offsets it emptied, each by the field's name after the clear button's caption;
+// the today command's own clear says nothing of them.
+TEST_F(ShownMainWindow, NamesTheOffsetFieldsACommandEmptied) {
+    RecordedAccessibilityEvents recorded;
+    const auto said = [&recorded] { return recorded.takeAnnouncements(); };
+    // From the Miladi day, Shift+Tab reaches the today and clear buttons, then the offsets
+    // of years, months and days.
+    keyscript::type("{Backtab}{Backtab}{Backtab}3{Backtab}{Backtab}7{Tab}{Tab}{Tab}");
+    ASSERT_EQ(form->focusWidget(), form->CBtn);
+    said();
+    QTest::keyClick(form->CBtn, Qt::Key_Space);
+    EXPECT_EQ(said(), QStringList({"پاک: سال ها + / -، روزها + / -"}));
+    QTest::keyClick(form->CBtn, Qt::Key_Space);
+    EXPECT_EQ(said(), QStringList({"پاک: سال ها + / -، ماه ها + / -، روزها + / -"}));
+    keyscript::type("{Tab}{Enter}"); // the today button
+    for (const QString& heard : said())
+        EXPECT_FALSE(heard.contains("+ / -")) << heard.toStdString();
+
+    // Offsets of months and days, then a Shamsi conversion: it empties the months' offset
+    // and keeps the days'.
+    keyscript::type("{Backtab}{Backtab}{Backtab}2{Backtab}1{Backtab}{Backtab}{Backtab}{Backtab}"
+                    "{Backtab}{Backtab}{Backtab}{Backtab}9{Enter}");
+    ASSERT_EQ(form->focusWidget(), form->SDE);
+    const QStringList heard = said();
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_TRUE(heard.back().endsWith("\nقمرى 19 رمضان 1445\nپاک: ماه ها + / -"))
+        << heard.back().toStdString();
+    EXPECT_EQ(form->AME->text(), "");
+    EXPECT_EQ(form->ADE->text(), "1");
+}
+
+// The day offset carries 9999-12-31 past the last date: the result line is written, then
+// the other rows' conversion fails. The line is heard before the error box appears.
+TEST_F(ShownMainWindow, AResultLineWrittenBeforeAnErrorIsHeardBeforeTheBox) {
+    RecordedAccessibilityEvents recorded;
+    QStringList heardBeforeTheBox;
+    int boxes = 0;
+    forms::setMessageBoxHandler([&](const forms::MessageBoxRequest&) {
+        ++boxes;
+        heardBeforeTheBox = recorded.named(QAccessible::ObjectShow, QAccessible::Notification);
+    });
+    keyscript::type("31{Tab}12{Tab}9999{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}1{Enter}");
+    ASSERT_EQ(form->focusWidget(), form->ADE);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(form->RLabel->caption().startsWith("ميلادى : 10000/1/1"));
+    ASSERT_FALSE(heardBeforeTheBox.isEmpty());
+    EXPECT_EQ(heardBeforeTheBox.back(), form->RLabel->text());
+    QApplication::processEvents();
+    EXPECT_EQ(recorded.named(QAccessible::ObjectShow, QAccessible::Notification),
+              heardBeforeTheBox); // nothing more after it
+
+    // A Shamsi date past 9999-12-31 fails after the year's offset was emptied: that is heard
+    // before the box, with no result line.
+    SetUp();
+    recorded.events.clear();
+    keyscript::type("{Backtab}{Backtab}{Backtab}1{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}"
+                    "11{Tab}10{Tab}9378{Enter}");
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(form->AYE->text(), "");
+    ASSERT_FALSE(heardBeforeTheBox.isEmpty());
+    EXPECT_EQ(heardBeforeTheBox.back(), "پاک: سال ها + / -");
+}
+
+// Keys for what the mouse alone reaches, from anywhere in the window (a field, a dropped-down
+// list): Ctrl+Shift+C copies the result line whole, both lines, and says what it copied;
+// Ctrl+T clicks the stay-on-top toggle, which says its state. Each key is in the control's
+// description; the fields keep their text.
+TEST_F(ShownMainWindow, KeysCopyTheResultLineAndToggleStayingOnTop) {
+    EXPECT_EQ(accessible(form->RLabel)->text(QAccessible::Description), "Ctrl+Shift+C");
+    EXPECT_EQ(accessible(form->SpeedButton1)->text(QAccessible::Description), "Ctrl+T");
+    RecordedAccessibilityEvents recorded;
+    const auto said = [&recorded] { return recorded.takeAnnouncements(); };
+    const QString line = form->RLabel->text();
+    ASSERT_TRUE(line.contains(u'\n'));
+    struct Step {
+        const char* where;
+        const char* keys;
+    };
+    const Step steps[] = {{"in a field", ""}, {"in a dropped-down list", "{Tab}{A-Down}"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.where);
+        keyscript::type(step.keys);
+        if (*step.keys) {
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        }
+        QGuiApplication::clipboard()->clear();
+        said();
+        keyscript::type("{C-S-C}");
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), line);
+        EXPECT_EQ(said(), QStringList({line}));
+        keyscript::type("{C-T}");
+        EXPECT_TRUE(form->staysOnTop());
+        keyscript::type("{C-T}");
+        EXPECT_FALSE(form->staysOnTop());
+        EXPECT_EQ(said(), QStringList({"بالا: روشن", "بالا: خاموش"}));
+    }
+    keyscript::type("{Esc}{Backtab}");
+    EXPECT_EQ(form->MDE->text(), "25");
+    EXPECT_EQ(form->MME->currentIndex(), 2);
+}
+
+// A field left by Tab with its text selected drops the selection unreported (the toolkit
+// reports a field's selection change to a screen reader as it signals it), so Orca hears
+// nothing of it; entering a field still reports its selection. Every key finds the fields
+// as it would have.
+TEST_F(ShownMainWindow, LeavingAFieldSaysNothingOfItsSelection) {
+    int reported = 0;
+    for (forms::Edit* field : {form->MDE, form->MYE})
+        QObject::connect(field, &QLineEdit::selectionChanged, [&reported] { ++reported; });
+    ASSERT_TRUE(form->MDE->hasSelectedText());
+    keyscript::type("{Tab}");
+    EXPECT_FALSE(form->MDE->hasSelectedText());
+    EXPECT_EQ(reported, 0);
+    keyscript::type("{Tab}"); // into the year, selected as the focus comes
+    EXPECT_TRUE(form->MYE->hasSelectedText());
+    EXPECT_EQ(reported, 1);
+    keyscript::type("1999{Backtab}{Backtab}7{Enter}");
+    EXPECT_EQ(form->MYE->text(), "1999");
+    EXPECT_EQ(form->MDE->text(), "7");
+    EXPECT_TRUE(form->RLabel->caption().startsWith("ميلادى : 1999/3/7"));
 }

@@ -20,6 +20,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -273,4 +275,99 @@ TEST(Accessibility, AnOpenContextMenuIsAmongTheApplicationsChildren) {
     EXPECT_TRUE(disabled.contains("Redo")) << disabled.join(", ").toStdString();
     menu->close();
     EXPECT_EQ(application->childCount(), windows);
+}
+
+// Typing an item's beginning picks it in a closed list as the arrow keys do: the new item is
+// said alone, from the list itself. The list that drops down, not shown, reports no change of
+// its selection (the toolkit would pass it on, and Orca would take it for the focus in a list
+// that never opened, say the list's items and then miss every later change). Later changes,
+// either way, are each said. Shown, the list follows the item picked.
+TEST(Accessibility, TypeAheadInAClosedListSaysTheNewItemAlone) {
+    RecordingPlatform platform(forms::platforms::toolkit());
+    WindowWithList w;
+    accessible(w.list); // a screen reader has looked at the list
+    QStringList inserted;
+    forms::accessibility::sendEventsTo([&inserted](QAccessibleEvent& event) {
+        if (event.type() == QAccessible::TextInserted)
+            inserted << static_cast<QAccessibleTextInsertEvent&>(event).textInserted();
+        EXPECT_NE(event.type(), QAccessible::Focus);
+    });
+    int unseenChanges = 0;
+    const auto counted = [&unseenChanges] { ++unseenChanges; };
+    QItemSelectionModel* unseen = w.list->view()->selectionModel();
+    QObject::connect(unseen, &QItemSelectionModel::currentChanged, counted);
+    QObject::connect(unseen, &QItemSelectionModel::selectionChanged, counted);
+    keyscript::type("۳{Up}{Up}{Down}"); // a Persian digit, as an ASCII one
+    forms::accessibility::sendEventsTo(nullptr);
+    EXPECT_EQ(w.list->currentIndex(), 1);
+    EXPECT_EQ(inserted, QStringList({"3 March", "2 February", "1 January", "2 February"}));
+    EXPECT_EQ(unseenChanges, 0);
+    keyscript::type("{A-Down}");
+    ASSERT_TRUE(w.list->view()->isVisible());
+    EXPECT_EQ(w.list->view()->currentIndex().row(), 1);
+    keyscript::type("{Esc}");
+}
+
+// Flat review reads what a closed list shows by where its text's characters lie: the current
+// item, as one line, placed where the list draws it (from its right edge in a right-to-left
+// list), inside the list on the screen. Without places it read the list's name instead.
+TEST(Accessibility, FlatReviewFindsAListsItemWhereTheListShowsIt) {
+    const struct {
+        Qt::LayoutDirection order;
+        QStringList items;
+    } cases[] = {
+        {Qt::LeftToRight, {"1 January", "2 February"}},
+        {Qt::RightToLeft, {"1 فروردين", "2 ارديبهشت"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.items[1].toStdString());
+        WindowWithList w;
+        w.list->clear();
+        w.list->addItems(c.items);
+        w.list->setLayoutDirection(c.order);
+        w.list->resize(160, w.list->sizeHint().height());
+        keyscript::type("{Down}");
+        QAccessibleTextInterface* text = accessible(w.list)->textInterface();
+        int start = -1, end = -1;
+        EXPECT_EQ(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), c.items[1]);
+        const QRect onScreen(w.list->mapToGlobal(QPoint(0, 0)), w.list->size());
+        const QRect first = text->characterRect(0);
+        EXPECT_FALSE(first.isEmpty());
+        EXPECT_TRUE(onScreen.contains(first));
+        for (int i = 1; i < text->characterCount(); ++i)
+            EXPECT_EQ(text->characterRect(i), first);
+        EXPECT_TRUE(text->characterRect(text->characterCount()).isNull());
+        // The item starts at the edge its reading order starts from.
+        const int fromLeft = first.left() - onScreen.left();
+        const int fromRight = onScreen.right() - first.right();
+        if (c.order == Qt::RightToLeft)
+            EXPECT_LT(fromRight, fromLeft);
+        else
+            EXPECT_LT(fromLeft, fromRight);
+    }
+}
+
+// A screen reader may keep a key for itself once it has seen its press (Orca's where-am-I,
+// the keypad Enter), yet the shortcut check before the press reaches the program first: a
+// dropped-down list picks nothing there. The press of Enter or the keypad's Enter picks the
+// highlighted item, as the user's pick, and closes the list.
+TEST(Accessibility, ADroppedDownListPicksByTheKeyPressNotBeforeIt) {
+    for (const Qt::Key enter : {Qt::Key_Enter, Qt::Key_Return}) {
+        SCOPED_TRACE(enter);
+        WindowWithList w;
+        int picks = 0;
+        w.list->onChange = [&picks](QObject*) { ++picks; };
+        keyscript::type("{A-Down}{Down}");
+        QWidget* items = w.list->view();
+        ASSERT_TRUE(items->isVisible());
+        QKeyEvent check(QEvent::ShortcutOverride, enter, Qt::KeypadModifier);
+        QApplication::sendEvent(items, &check);
+        EXPECT_TRUE(items->isVisible());
+        EXPECT_EQ(w.list->currentIndex(), 0);
+        EXPECT_EQ(picks, 0);
+        QTest::keyClick(items, enter, Qt::KeypadModifier);
+        EXPECT_FALSE(items->isVisible());
+        EXPECT_EQ(w.list->currentIndex(), 1);
+        EXPECT_EQ(picks, 1);
+    }
 }

@@ -5,6 +5,7 @@
 // named keys sit in braces:
 //   {Home} {End} {Back} {Del} {Tab} {Backtab} {Enter} {Esc} {Up} {Down} {KP-} {KP+}
 //   {F1} {S-F1} {C-F1} {A-F1} {C-A} (select all) {C-C} (copy) {C-V} (paste) {C-Z} (undo) {C-D}
+//   {C-S-C} (copies a result whole) {C-T} (the stay-on-top toggle)
 //   {A-Down} {F4} (either drops a list down)
 
 #include <QApplication>
@@ -52,6 +53,8 @@ inline void pressNamedKey(const QString& name) {
         {"C-V", {Qt::Key_V, Qt::ControlModifier}},
         {"C-Z", {Qt::Key_Z, Qt::ControlModifier}},
         {"C-D", {Qt::Key_D, Qt::ControlModifier}},
+        {"C-S-C", {Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier}},
+        {"C-T", {Qt::Key_T, Qt::ControlModifier}},
     };
     const auto key = keys.find(name);
     if (key == keys.end())

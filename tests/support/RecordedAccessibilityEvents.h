@@ -5,6 +5,7 @@
 #include "forms/application/Accessibility.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QStringList>
 
 #include <vector>
@@ -34,6 +35,14 @@ public:
         for (const Event& e : events)
             if (e.type == type && e.role == role)
                 names << e.name;
+        return names;
+    }
+
+    // What was announced since the last call, once the queued announcements went out.
+    QStringList takeAnnouncements() {
+        QApplication::processEvents();
+        QStringList names = named(QAccessible::ObjectShow, QAccessible::Notification);
+        events.clear();
         return names;
     }
 
