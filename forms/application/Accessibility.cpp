@@ -65,14 +65,21 @@ void presentCurrentItem(QComboBox& list) {
     }
 }
 
-// A closed combo box keeps the focus while its item changes: the change is reported as the
-// insertion of the new item, all of it selected, which Orca speaks as the item alone; the
-// list stays where the focus is, so where-am-I names it. The old item's removal is not
-// reported: Orca would first say that a selection was deleted.
+// A closed combo box keeps the focus while its item changes, and Orca hears the new item
+// alone; the list stays where the focus is, so where-am-I names it. Where the toolkit raises
+// announcements (with Orca 48, which ignores a text inserted into an object that is not
+// editable), the new item is announced. Otherwise (Qt 6.4, with Orca 43) the change is
+// reported as the insertion of the new item, all of it selected, which Orca speaks as the
+// item alone; the old item's removal is not reported: Orca would first say that a selection
+// was deleted.
 void presentItemOfClosedList(QComboBox& list, const QString& before) {
     if (!listening() || !displayPlatform().screenReadersUseAtSpi() || !list.hasFocus() ||
         list.view()->isVisible() || before == list.currentText())
         return;
+    if constexpr (toolkit::kRaisesAnnouncements) {
+        toolkit::sendAnnouncement(list, list.currentText(), send);
+        return;
+    }
     QAccessibleTextInsertEvent inserted(&list, 0, list.currentText());
     send(inserted);
 }

@@ -91,8 +91,10 @@ TEST(Accessibility, AListSaysItsNameAndItsCurrentItem) {
     EXPECT_EQ(list->text(QAccessible::Name), "3 March");
 }
 
-// Orca speaks an inserted text that is all selected as it stands: the new item alone, with
-// the focus left on the list (where-am-I then names it). A Windows screen reader speaks the
+// Orca hears the new item alone, with the focus left on the list (where-am-I then names it):
+// as the toolkit's announcement where it raises them (Orca 48 ignores a text inserted into
+// what is not editable), else as an inserted text that is all selected (Orca 43 speaks it as
+// it stands). A Windows screen reader speaks the
 // list's new value by itself, and would take a focus for the user's own: there the list
 // reports neither.
 TEST(Accessibility, AUserChangeOfAFocusedClosedListPresentsTheNewItem) {
@@ -100,7 +102,7 @@ TEST(Accessibility, AUserChangeOfAFocusedClosedListPresentsTheNewItem) {
     const struct {
         const char* readers;
         forms::DisplayPlatform& unit;
-        QStringList inserted;
+        QStringList presented;
     } cases[] = {
         {"AT-SPI", forms::platforms::toolkit(), {"2 February", "3 March"}},
         {"Windows", windowsReaders, {}},
@@ -112,14 +114,16 @@ TEST(Accessibility, AUserChangeOfAFocusedClosedListPresentsTheNewItem) {
         QAccessibleInterface* list = accessible(w.list); // a screen reader has looked at the list
         ASSERT_TRUE(w.list->hasFocus());
         RecordedAccessibilityEvents recorded;
-        QStringList inserted;
-        forms::accessibility::sendEventsTo([&inserted, &recorded](QAccessibleEvent& event) {
-            if (event.type() == QAccessible::TextInserted)
-                inserted << static_cast<QAccessibleTextInsertEvent&>(event).textInserted();
+        QStringList presented;
+        forms::accessibility::sendEventsTo([&presented, &recorded](QAccessibleEvent& event) {
+            if (event.type() == QAccessible::TextInserted && !forms::toolkit::kRaisesAnnouncements)
+                presented << static_cast<QAccessibleTextInsertEvent&>(event).textInserted();
+            if (const auto announced = forms::toolkit::announcedText(event))
+                presented << *announced;
             recorded.events.push_back({event.type(), QAccessible::NoRole, {}, event.object(), {}});
         });
         keyscript::type("{Down}{Down}");
-        EXPECT_EQ(inserted, c.inserted);
+        EXPECT_EQ(presented, c.presented);
         for (const auto& event : recorded.events) {
             EXPECT_EQ(event.object, w.list);
             EXPECT_NE(event.type, QAccessible::Focus);
@@ -130,10 +134,10 @@ TEST(Accessibility, AUserChangeOfAFocusedClosedListPresentsTheNewItem) {
         EXPECT_EQ(text->selectionCount(), 1);
         EXPECT_EQ(text->text(start, end), "3 March");
 
-        inserted.clear();
+        presented.clear();
         w.window.setFocus(); // the list no longer has the focus
         w.list->setCurrentIndex(0);
-        EXPECT_TRUE(inserted.isEmpty());
+        EXPECT_TRUE(presented.isEmpty());
     }
 }
 
