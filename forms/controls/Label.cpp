@@ -4,6 +4,7 @@
 
 #include "forms/application/DisplayText.h"
 #include "forms/application/MenuLanguage.h"
+#include "forms/controls/LabelAccessible.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,6 +31,7 @@ qreal captionHeight(const QTextLine& line) {
 
 Label::Label(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
+    installLabelAccessible();
 }
 
 Label::~Label() = default;

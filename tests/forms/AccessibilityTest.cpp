@@ -288,3 +288,40 @@ TEST(Accessibility, AnOpenContextMenuIsAmongTheApplicationsChildren) {
     menu->close();
     EXPECT_EQ(application->childCount(), windows);
 }
+
+// A screen reader clicks a character of a label where the label says it stands (Orca 48's
+// flat review opens the result line's menu so): each character within the label, on its
+// own line, right to left in a right-to-left window.
+TEST(Accessibility, ALabelPlacesEachCharacterWhereItIsDrawn) {
+    forms::Form window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto* label = new forms::Label(&window);
+    label->setAutoSize(false);
+    label->setGeometry(10, 10, 300, 60);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QString first = "شمسى : 1403/1/2";
+    label->setCaption(first + "\nاختلاف با امروز 4 روز");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface* iface = accessible(label);
+    ASSERT_TRUE(iface && iface->textInterface());
+    QAccessibleTextInterface* text = iface->textInterface();
+    EXPECT_EQ(iface->role(), QAccessible::StaticText);
+    EXPECT_EQ(text->text(0, text->characterCount()), label->text());
+    const QRect onScreen(label->mapToGlobal(QPoint(0, 0)), label->size());
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        if (label->text()[offset] == u'\n' || label->text()[offset] == u' ')
+            continue;
+        SCOPED_TRACE(offset);
+        const QRect box = text->characterRect(offset);
+        EXPECT_FALSE(box.isEmpty());
+        EXPECT_TRUE(onScreen.contains(box.center()));
+    }
+    const int second = int(first.size()) + 1;
+    EXPECT_LT(text->characterRect(0).bottom(), text->characterRect(second).center().y());
+    // The first line starts at the label's right edge (its alignment is mirrored).
+    EXPECT_GT(text->characterRect(0).x(), text->characterRect(3).x());
+    EXPECT_GT(text->characterRect(0).right(), onScreen.center().x());
+    EXPECT_TRUE(text->characterRect(-1).isEmpty());
+    EXPECT_TRUE(text->characterRect(text->characterCount()).isEmpty());
+}

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QStringList>
+#include <QWidget>
 
 #include <optional>
 
@@ -28,7 +29,11 @@ public:
             QAccessibleInterface* iface = event.accessibleInterface();
             const QAccessible::Role role = iface ? iface->role() : QAccessible::NoRole;
             const QString name = iface ? iface->text(QAccessible::Name) : QString();
-            std::optional<QString> announced = forms::toolkit::announcedText(event);
+            // A window's announcements; a list's own (its new item) are the list's presentation.
+            std::optional<QString> announced;
+            const QObject* source = event.object();
+            if (!source || !source->isWidgetType() || static_cast<const QWidget*>(source)->isWindow())
+                announced = forms::toolkit::announcedText(event);
             if (event.type() == QAccessible::ObjectShow && role == QAccessible::Notification)
                 announced = name;
             events.push_back({event.type(), role, name, event.object(), announced});
