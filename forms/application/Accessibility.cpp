@@ -267,7 +267,8 @@ void install() {
     if (!installed) {
         QAccessible::installFactory(factory);
         if (displayPlatform().screenReadersUseAtSpi()) {
-            orderFieldFocusAfterItsReport();
+            if constexpr (toolkit::kFieldFocusWantsReordering)
+                orderFieldFocusAfterItsReport();
             listOpenMenus();
         }
     }

@@ -9,7 +9,8 @@
 //   down puts the focus on its current item;
 // - a toggle's press and toggle actions click it, so its handler runs as for a mouse click;
 // - while a screen reader listens, a field takes its focus-in after the toolkit's focus
-//   report, so that Orca names the field instead of silently following its caret;
+//   report, so that Orca names the field instead of silently following its caret (where
+//   the toolkit needs it: forms/platform/ToolkitVersion.h);
 // - announcements: text spoken at once, without moving the focus, for its window. Where the
 //   toolkit raises announcements (forms/platform/ToolkitVersion.h), they are its own, on
 //   every platform; where it does not (Qt 6.4), each is a notification of the window for

@@ -22,6 +22,11 @@ namespace forms::toolkit {
 // notification event itself on Windows.
 inline constexpr bool kRaisesAnnouncements = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
+// Qt 6.4 reports a field's caret and selection before its focus, and Orca 43 then enters the
+// field silently: while a screen reader listens, the program hands a field its focus-in
+// after the focus report. With Qt 6.8 and Orca 48 every field is named without that.
+inline constexpr bool kFieldFocusWantsReordering = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+
 // Hands `send` the toolkit's announcement of `text` for `source`, where the toolkit raises
 // announcements; does nothing where it does not.
 inline void sendAnnouncement([[maybe_unused]] QObject& source, [[maybe_unused]] const QString& text,
