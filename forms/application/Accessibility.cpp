@@ -4,6 +4,7 @@
 
 #include "forms/application/FieldFocusOrder.h"
 #include "forms/application/PopupMenus.h"
+#include "forms/application/ReadOnlyText.h"
 #include "forms/platform/DisplayPlatform.h"
 #include "forms/platform/ToolkitVersion.h"
 
@@ -86,7 +87,7 @@ void presentItemOfClosedList(QComboBox& list, const QString& before) {
 
 // A drop-down list named by its layout (the row label names a whole row), whose value and
 // text are its current item. Its one child is the list that drops down, as the toolkit has it.
-class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class ListAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {
         QObject::connect(list, &QComboBox::currentIndexChanged, list,
@@ -159,24 +160,11 @@ public:
     int selectionCount() const override {
         return list()->hasFocus() && characterCount() > 0 ? 1 : 0;
     }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
     QString text(int start, int end) const override {
         return list()->currentText().mid(start, end - start);
     }
     int characterCount() const override { return int(list()->currentText().size()); }
     QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    // One run of plain text over the whole item.
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return QString();
-    }
 
 private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }

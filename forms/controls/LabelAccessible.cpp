@@ -2,6 +2,7 @@
 
 #include "forms/controls/LabelAccessible.h"
 
+#include "forms/application/ReadOnlyText.h"
 #include "forms/controls/Label.h"
 
 #include <QAccessible>
@@ -84,7 +85,7 @@ private:
 
 // The toolkit's label interface is not public; this one says what it says (a static text
 // named by its text, which labels its buddy) and reads the text as plain characters.
-class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class LabelAccessible : public QAccessibleWidget, public accessibility::ReadOnlyText {
 public:
     explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
@@ -114,7 +115,7 @@ public:
         return all;
     }
 
-    // The text, read-only, with the mouse's selection of a selectable label.
+    // The text, with the mouse's selection of a selectable label.
     void selection(int index, int* start, int* end) const override {
         *start = *end = 0;
         if (index == 0 && label()->hasSelectedText()) {
@@ -123,11 +124,6 @@ public:
         }
     }
     int selectionCount() const override { return label()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
     QString text(int start, int end) const override {
         return label()->text().mid(start, end - start);
     }
@@ -138,14 +134,6 @@ public:
             return QRect();
         const QRect local = box.toAlignedRect();
         return QRect(label()->mapToGlobal(local.topLeft()), local.size());
-    }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    // One run of plain text over the whole text.
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return QString();
     }
 
 private:
