@@ -171,9 +171,14 @@ TEST_F(NativeWindow, EveryAnnouncementIsAUiAutomationNotification) {
     QApplication::processEvents();
     forms::platforms::uia::setRaiseNotificationEvent(nullptr);
 
-    const QStringList said = heard.named(QAccessible::ObjectShow, QAccessible::Notification);
+    const QStringList said = heard.announcements();
     ASSERT_EQ(said.size(), 4);
     EXPECT_TRUE(said[0].startsWith(form.RLabel->text() + "\n"));
+    if constexpr (forms::toolkit::kRaisesAnnouncements) {
+        // The toolkit's own bridge raises them; the program raises none itself.
+        EXPECT_TRUE(raised.empty());
+        return;
+    }
     ASSERT_EQ(raised.size(), 4u);
     for (size_t i = 0; i < raised.size(); ++i) {
         SCOPED_TRACE(i);
