@@ -16,7 +16,7 @@
 namespace forms::toolkit {
 
 // Qt 6.8 raises announcements itself (QAccessibleAnnouncementEvent): its AT-SPI bridge
-// sends the Announcement signal, which Orca speaks from version 45, and its UI Automation
+// sends the Announcement signal, which Orca 48 speaks, and its UI Automation
 // bridge raises UI Automation's notification event. Qt 6.4 has no announcement request:
 // the program then shows a notification object of its own for Orca, and raises the
 // notification event itself on Windows.
