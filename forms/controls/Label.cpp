@@ -5,6 +5,7 @@
 #include "forms/application/DisplayText.h"
 #include "forms/application/MenuLanguage.h"
 #include "forms/controls/LabelAccessible.h"
+#include "forms/platform/ToolkitVersion.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,7 +32,8 @@ qreal captionHeight(const QTextLine& line) {
 
 Label::Label(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
-    installLabelAccessible();
+    if constexpr (toolkit::kLabelsPlaceTheirCharacters)
+        installLabelAccessible();
 }
 
 Label::~Label() = default;

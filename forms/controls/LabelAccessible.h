@@ -11,7 +11,8 @@ namespace forms {
 
 class Label;
 
-// Gives every forms::Label this interface, once; each label's constructor calls it.
+// Gives every forms::Label this interface, once; each label's constructor calls it where the
+// labels place their characters (forms/platform/ToolkitVersion.h).
 void installLabelAccessible();
 
 // The interface of `label` (made on first use and owned by the toolkit's cache). For the tests.

@@ -27,6 +27,14 @@ inline constexpr bool kRaisesAnnouncements = QT_VERSION >= QT_VERSION_CHECK(6, 8
 // after the focus report. With Qt 6.8 and Orca 48 every field is named without that.
 inline constexpr bool kFieldFocusWantsReordering = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
 
+// A label's interface places no character in either version. Orca 48 (with Qt 6.8 on
+// Debian 13) then cannot click a label under flat review, so the labels get an interface of
+// the program's own that places each character. Orca 43 (with Qt 6.4 on Debian 12) clicks
+// the label's middle where it has no places, and where it has them clicks twice (its check
+// that the pointer moved fails on a screen without a pointer), closing the menu it opened:
+// there the toolkit's interface stays.
+inline constexpr bool kLabelsPlaceTheirCharacters = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
 // Hands `send` the toolkit's announcement of `text` for `source`, where the toolkit raises
 // announcements; does nothing where it does not.
 inline void sendAnnouncement([[maybe_unused]] QObject& source, [[maybe_unused]] const QString& text,

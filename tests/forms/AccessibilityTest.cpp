@@ -290,9 +290,11 @@ TEST(Accessibility, AnOpenContextMenuIsAmongTheApplicationsChildren) {
 }
 
 // A screen reader clicks a character of a label where the label says it stands (Orca 48's
-// flat review opens the result line's menu so): each character within the label, on its
-// own line, right to left in a right-to-left window.
+// flat review opens the result line's menu so; forms/platform/ToolkitVersion.h says where):
+// each character within the label, on its own line, right to left in a right-to-left window.
 TEST(Accessibility, ALabelPlacesEachCharacterWhereItIsDrawn) {
+    if constexpr (!forms::toolkit::kLabelsPlaceTheirCharacters)
+        GTEST_SKIP() << "the toolkit's own label interface, for Orca 43";
     forms::Form window;
     window.setLayoutDirection(Qt::RightToLeft);
     auto* label = new forms::Label(&window);
