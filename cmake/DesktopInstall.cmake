@@ -4,7 +4,9 @@
 
 include(GNUInstallDirs)
 
-set(SOLVARA_SCREENSHOT_URL "https://example.org/solvara/screenshots/main-window.png")
+# The project's pages; AppStream 1.0 (Debian 13) requires the homepage.
+set(SOLVARA_HOMEPAGE_URL "https://example.org/solvara/")
+set(SOLVARA_SCREENSHOT_URL "${SOLVARA_HOMEPAGE_URL}screenshots/main-window.png")
 
 set(desktop ${PROJECT_SOURCE_DIR}/resources/desktop)
 set(icons ${PROJECT_SOURCE_DIR}/resources/icons)

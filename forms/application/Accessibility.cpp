@@ -4,7 +4,9 @@
 
 #include "forms/application/FieldFocusOrder.h"
 #include "forms/application/PopupMenus.h"
+#include "forms/application/ReadOnlyText.h"
 #include "forms/platform/DisplayPlatform.h"
+#include "forms/platform/ToolkitVersion.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -68,21 +70,28 @@ void presentCurrentItem(QComboBox& list) {
     }
 }
 
-// A closed combo box keeps the focus while its item changes: the change is reported as the
-// insertion of the new item, all of it selected, which Orca speaks as the item alone; the
-// list stays where the focus is, so where-am-I names it. The old item's removal is not
-// reported: Orca would first say that a selection was deleted.
+// A closed combo box keeps the focus while its item changes, and Orca hears the new item
+// alone; the list stays where the focus is, so where-am-I names it. Where the toolkit raises
+// announcements (with Orca 48, which ignores a text inserted into an object that is not
+// editable), the new item is announced. Otherwise (Qt 6.4, with Orca 43) the change is
+// reported as the insertion of the new item, all of it selected, which Orca speaks as the
+// item alone; the old item's removal is not reported: Orca would first say that a selection
+// was deleted.
 void presentItemOfClosedList(QComboBox& list, const QString& before) {
     if (!listening() || !displayPlatform().screenReadersUseAtSpi() || !list.hasFocus() ||
         list.view()->isVisible() || before == list.currentText())
         return;
+    if constexpr (toolkit::kRaisesAnnouncements) {
+        toolkit::sendAnnouncement(list, list.currentText(), send);
+        return;
+    }
     QAccessibleTextInsertEvent inserted(&list, 0, list.currentText());
     send(inserted);
 }
 
 // A drop-down list named by its layout (the row label names a whole row), whose value and
 // text are its current item. Its one child is the list that drops down, as the toolkit has it.
-class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class ListAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {
         QObject::connect(list, &QComboBox::currentIndexChanged, list,
@@ -155,11 +164,6 @@ public:
     int selectionCount() const override {
         return list()->hasFocus() && characterCount() > 0 ? 1 : 0;
     }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
     QString text(int start, int end) const override {
         return list()->currentText().mid(start, end - start);
     }
@@ -284,7 +288,8 @@ void install() {
     if (!installed) {
         QAccessible::installFactory(factory);
         if (displayPlatform().screenReadersUseAtSpi()) {
-            orderFieldFocusAfterItsReport();
+            if constexpr (toolkit::kFieldFocusWantsReordering)
+                orderFieldFocusAfterItsReport();
             listOpenMenus();
         }
     }
@@ -306,6 +311,11 @@ QAccessibleInterface* announcementOf(QWidget& window) {
 }
 
 void sendAnnouncement(QWidget& window, const QString& text) {
+    if constexpr (toolkit::kRaisesAnnouncements) {
+        // The toolkit's own announcement, which every platform's bridge passes on.
+        toolkit::sendAnnouncement(window, text, send);
+        return;
+    }
     QAccessibleInterface* announcement = announcementOf(window);
     static_cast<AnnouncementAccessible*>(announcement)->message = text;
     // Orca speaks a notification as it appears; the toolkit reports an appearance for this.
@@ -335,8 +345,11 @@ void listDroppedDown(QComboBox& list) {
         presentCurrentItem(list);
 }
 
+// The list is its window's focus widget again; the application's focus comes back to it
+// only once the display platform reports the popup's window closed (later, from Qt 6.8).
 void listClosed(QComboBox& list) {
-    if (!listening() || !displayPlatform().screenReadersUseAtSpi() || !list.hasFocus())
+    if (!listening() || !displayPlatform().screenReadersUseAtSpi() ||
+        list.window()->focusWidget() != &list)
         return;
     QAccessibleEvent focus(&list, QAccessible::Focus);
     send(focus);

@@ -68,6 +68,9 @@ void ComboBox::showPopup() {
     // Installed last, so it sees a key before everyone else: the others then see one key,
     // already with ASCII digits.
     view()->installEventFilter(this);
+    // The list that dropped down closes through hidePopup() or, in Qt 6.8 on Esc, by closing
+    // its own window without it: the hiding of its window tells every way.
+    view()->window()->installEventFilter(this);
     accessibility::listDroppedDown(*this);
 }
 
@@ -83,12 +86,9 @@ void ComboBox::pickHighlightedItem() {
     emit textActivated(itemText(highlighted.row()));
 }
 
-void ComboBox::hidePopup() {
-    QComboBox::hidePopup();
-    accessibility::listClosed(*this);
-}
-
 bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view()->window() && watched != this && event->type() == QEvent::Hide)
+        accessibility::listClosed(*this);
     if (watched == view() && isPickKey(event, QEvent::ShortcutOverride)) {
         // The toolkit's list picks its item at the shortcut check that precedes a key press,
         // before a screen reader has seen the key and could keep it for itself (Orca's

@@ -4,6 +4,8 @@
 
 #include "forms/application/DisplayText.h"
 #include "forms/application/MenuLanguage.h"
+#include "forms/controls/LabelAccessible.h"
+#include "forms/platform/ToolkitVersion.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,6 +32,8 @@ qreal captionHeight(const QTextLine& line) {
 
 Label::Label(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
+    if constexpr (toolkit::kLabelsPlaceTheirCharacters)
+        installLabelAccessible();
 }
 
 Label::~Label() = default;

@@ -52,7 +52,7 @@ TEST_F(ShownMainWindow, AnnouncesEveryConversionWithTheOtherRowsNewDates) {
     EXPECT_TRUE(first.startsWith("ميلادى : 2024/3/20"));
     EXPECT_TRUE(second.startsWith("شمسى : 1403/1/2"));
     const QString firstHeard = first + "\nشمسى 1 فروردين 1403\nقمرى 10 رمضان 1445";
-    EXPECT_EQ(recorded.named(QAccessible::ObjectShow, QAccessible::Notification),
+    EXPECT_EQ(recorded.announcements(),
               QStringList({firstHeard, firstHeard, "شمسى",
                            second + "\nميلادى 21 March 2024\nقمرى 11 رمضان 1445"}));
 }
@@ -78,7 +78,7 @@ TEST_F(ShownMainWindow, HearsTheOtherRowsAsTheyRead) {
         keyscript::type(c.keys);
         QApplication::processEvents();
         const QStringList heard =
-            recorded.named(QAccessible::ObjectShow, QAccessible::Notification);
+            recorded.announcements();
         ASSERT_FALSE(heard.isEmpty());
         EXPECT_EQ(heard.back(), form->RLabel->text() + "\n" + QString::fromUtf8(c.heard));
         EXPECT_TRUE(form->RLabel->caption().contains("/")) << form->RLabel->caption().toStdString();
@@ -91,7 +91,7 @@ TEST_F(ShownMainWindow, AnErrorAnnouncesNoConversion) {
     keyscript::type("30{Tab}2{Enter}"); // 30 February 2024
     QApplication::processEvents();
     EXPECT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(recorded.named(QAccessible::ObjectShow, QAccessible::Notification).isEmpty());
+    EXPECT_TRUE(recorded.announcements().isEmpty());
 }
 
 // The bold label shows a sighted user the row that Enter converts; a blind user hears the
@@ -143,7 +143,7 @@ TEST_F(ShownMainWindow, TheStayOnTopToggleAnnouncesItsState) {
     toggle->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_FALSE(form->staysOnTop());
     QApplication::processEvents();
-    EXPECT_EQ(recorded.named(QAccessible::ObjectShow, QAccessible::Notification),
+    EXPECT_EQ(recorded.announcements(),
               QStringList({"بالا: روشن", "بالا: خاموش"}));
 }
 
@@ -200,7 +200,7 @@ TEST_F(ShownMainWindow, AResultLineWrittenBeforeAnErrorIsHeardBeforeTheBox) {
     int boxes = 0;
     forms::setMessageBoxHandler([&](const forms::MessageBoxRequest&) {
         ++boxes;
-        heardBeforeTheBox = recorded.named(QAccessible::ObjectShow, QAccessible::Notification);
+        heardBeforeTheBox = recorded.announcements();
     });
     keyscript::type("31{Tab}12{Tab}9999{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}1{Enter}");
     ASSERT_EQ(form->focusWidget(), form->ADE);
@@ -209,7 +209,7 @@ TEST_F(ShownMainWindow, AResultLineWrittenBeforeAnErrorIsHeardBeforeTheBox) {
     ASSERT_FALSE(heardBeforeTheBox.isEmpty());
     EXPECT_EQ(heardBeforeTheBox.back(), form->RLabel->text());
     QApplication::processEvents();
-    EXPECT_EQ(recorded.named(QAccessible::ObjectShow, QAccessible::Notification),
+    EXPECT_EQ(recorded.announcements(),
               heardBeforeTheBox); // nothing more after it
 
     // A Shamsi date past 9999-12-31 fails after the year's offset was emptied: that is heard

@@ -3,6 +3,7 @@
 // announced, with its unit, once typing pauses.
 
 #include "daysbetween/Unit2.h"
+#include "forms/platform/ToolkitVersion.h"
 
 #include "support/KeyScript.h"
 #include "support/QtPrinters.h"
@@ -35,7 +36,7 @@ class ShownDialog : public ::testing::Test {
 protected:
     void SetUp() override {
         dialog.show();
-        QApplication::setActiveWindow(&dialog);
+        forms::toolkit::activate(dialog);
         QTest::mouseClick(dialog.d1e, Qt::LeftButton);
     }
     forms::accessibility::PausedAnnouncement& countHeard() {
@@ -43,7 +44,7 @@ protected:
     }
     QStringList said() {
         QApplication::processEvents();
-        return recorded.named(QAccessible::ObjectShow, QAccessible::Notification);
+        return recorded.announcements();
     }
 
     TDaysBetweenF dialog;

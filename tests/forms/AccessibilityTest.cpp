@@ -9,6 +9,7 @@
 #include "forms/controls/ToggleButton.h"
 #include "forms/platform/PlatformUnits.h"
 #include "forms/platform/ToolkitPlatform.h"
+#include "forms/platform/ToolkitVersion.h"
 #include "forms/window/Form.h"
 
 #include "support/ContextMenu.h"
@@ -44,7 +45,7 @@ struct WindowWithList {
         list->setAccessibleName("ماه ميلادى");
         rowLabel->setBuddy(list);
         window.show();
-        QApplication::setActiveWindow(&window);
+        forms::toolkit::activate(window);
         list->setFocus();
     }
     forms::Form window;
@@ -92,8 +93,10 @@ TEST(Accessibility, AListSaysItsNameAndItsCurrentItem) {
     EXPECT_EQ(list->text(QAccessible::Name), "3 March");
 }
 
-// Orca speaks an inserted text that is all selected as it stands: the new item alone, with
-// the focus left on the list (where-am-I then names it). A Windows screen reader speaks the
+// Orca hears the new item alone, with the focus left on the list (where-am-I then names it):
+// as the toolkit's announcement where it raises them (Orca 48 ignores a text inserted into
+// what is not editable), else as an inserted text that is all selected (Orca 43 speaks it as
+// it stands). A Windows screen reader speaks the
 // list's new value by itself, and would take a focus for the user's own: there the list
 // reports neither.
 TEST(Accessibility, AUserChangeOfAFocusedClosedListPresentsTheNewItem) {
@@ -101,7 +104,7 @@ TEST(Accessibility, AUserChangeOfAFocusedClosedListPresentsTheNewItem) {
     const struct {
         const char* readers;
         forms::DisplayPlatform& unit;
-        QStringList inserted;
+        QStringList presented;
     } cases[] = {
         {"AT-SPI", forms::platforms::toolkit(), {"2 February", "3 March"}},
         {"Windows", windowsReaders, {}},
@@ -113,14 +116,16 @@ TEST(Accessibility, AUserChangeOfAFocusedClosedListPresentsTheNewItem) {
         QAccessibleInterface* list = accessible(w.list); // a screen reader has looked at the list
         ASSERT_TRUE(w.list->hasFocus());
         RecordedAccessibilityEvents recorded;
-        QStringList inserted;
-        forms::accessibility::sendEventsTo([&inserted, &recorded](QAccessibleEvent& event) {
-            if (event.type() == QAccessible::TextInserted)
-                inserted << static_cast<QAccessibleTextInsertEvent&>(event).textInserted();
-            recorded.events.push_back({event.type(), QAccessible::NoRole, {}, event.object()});
+        QStringList presented;
+        forms::accessibility::sendEventsTo([&presented, &recorded](QAccessibleEvent& event) {
+            if (event.type() == QAccessible::TextInserted && !forms::toolkit::kRaisesAnnouncements)
+                presented << static_cast<QAccessibleTextInsertEvent&>(event).textInserted();
+            if (const auto announced = forms::toolkit::announcedText(event))
+                presented << *announced;
+            recorded.events.push_back({event.type(), QAccessible::NoRole, {}, event.object(), {}});
         });
         keyscript::type("{Down}{Down}");
-        EXPECT_EQ(inserted, c.inserted);
+        EXPECT_EQ(presented, c.presented);
         for (const auto& event : recorded.events) {
             EXPECT_EQ(event.object, w.list);
             EXPECT_NE(event.type, QAccessible::Focus);
@@ -131,10 +136,10 @@ TEST(Accessibility, AUserChangeOfAFocusedClosedListPresentsTheNewItem) {
         EXPECT_EQ(text->selectionCount(), 1);
         EXPECT_EQ(text->text(start, end), "3 March");
 
-        inserted.clear();
+        presented.clear();
         w.window.setFocus(); // the list no longer has the focus
         w.list->setCurrentIndex(0);
-        EXPECT_TRUE(inserted.isEmpty());
+        EXPECT_TRUE(presented.isEmpty());
     }
 }
 
@@ -207,7 +212,7 @@ TEST(Accessibility, TheTogglesActionsClickIt) {
     }
 }
 
-TEST(Accessibility, AnnouncementsComeAfterTheCommandAsANotification) {
+TEST(Accessibility, AnnouncementsComeAfterTheCommand) {
     RecordingPlatform platform;
     forms::Form window;
     forms::Label* result = new forms::Label(&window);
@@ -222,15 +227,24 @@ TEST(Accessibility, AnnouncementsComeAfterTheCommandAsANotification) {
     toggle->click();
     toggle->click();
     // Queued behind what the command changed.
-    EXPECT_TRUE(recorded.named(QAccessible::ObjectShow, QAccessible::Notification).isEmpty());
+    EXPECT_TRUE(recorded.announcements().isEmpty());
     QApplication::processEvents();
-    EXPECT_EQ(
-        recorded.named(QAccessible::ObjectShow, QAccessible::Notification),
-        QStringList({"ميلادى : 2024/3/20", "ميلادى : 2024/3/20", "بالا: روشن", "بالا: خاموش"}));
+    const QStringList said{"ميلادى : 2024/3/20", "ميلادى : 2024/3/20", "بالا: روشن", "بالا: خاموش"};
+    EXPECT_EQ(recorded.announcements(), said);
+    if constexpr (forms::toolkit::kRaisesAnnouncements) {
+        // The toolkit's own, for the window, on every platform: no notification object,
+        // no announcement of the display platform's.
+        for (const auto& e : recorded.events) {
+            EXPECT_NE(e.role, QAccessible::Notification);
+            if (e.announced) {
+                EXPECT_EQ(e.object, &window);
+            }
+        }
+        EXPECT_TRUE(platform.announcements.empty());
+        return;
+    }
     // The display platform raises each its own way too (UI Automation on Windows).
-    EXPECT_EQ(platform.announcements,
-              std::vector<QString>(
-                  {"ميلادى : 2024/3/20", "ميلادى : 2024/3/20", "بالا: روشن", "بالا: خاموش"}));
+    EXPECT_EQ(platform.announcements, std::vector<QString>(said.begin(), said.end()));
     // One notification object per window, hung from the application, listed by no window.
     QAccessibleInterface* announcement = forms::accessibility::announcementOf(window);
     EXPECT_EQ(announcement->parent()->role(), QAccessible::Application);
@@ -370,4 +384,43 @@ TEST(Accessibility, ADroppedDownListPicksByTheKeyPressNotBeforeIt) {
         EXPECT_EQ(w.list->currentIndex(), 1);
         EXPECT_EQ(picks, 1);
     }
+}
+
+// A screen reader clicks a character of a label where the label says it stands (Orca 48's
+// flat review opens the result line's menu so; forms/platform/ToolkitVersion.h says where):
+// each character within the label, on its own line, right to left in a right-to-left window.
+TEST(Accessibility, ALabelPlacesEachCharacterWhereItIsDrawn) {
+    if constexpr (!forms::toolkit::kLabelsPlaceTheirCharacters)
+        GTEST_SKIP() << "the toolkit's own label interface, for Orca 43";
+    forms::Form window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto* label = new forms::Label(&window);
+    label->setAutoSize(false);
+    label->setGeometry(10, 10, 300, 60);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QString first = "شمسى : 1403/1/2";
+    label->setCaption(first + "\nاختلاف با امروز 4 روز");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface* iface = accessible(label);
+    ASSERT_TRUE(iface && iface->textInterface());
+    QAccessibleTextInterface* text = iface->textInterface();
+    EXPECT_EQ(iface->role(), QAccessible::StaticText);
+    EXPECT_EQ(text->text(0, text->characterCount()), label->text());
+    const QRect onScreen(label->mapToGlobal(QPoint(0, 0)), label->size());
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        if (label->text()[offset] == u'\n' || label->text()[offset] == u' ')
+            continue;
+        SCOPED_TRACE(offset);
+        const QRect box = text->characterRect(offset);
+        EXPECT_FALSE(box.isEmpty());
+        EXPECT_TRUE(onScreen.contains(box.center()));
+    }
+    const int second = int(first.size()) + 1;
+    EXPECT_LT(text->characterRect(0).bottom(), text->characterRect(second).center().y());
+    // The first line starts at the label's right edge (its alignment is mirrored).
+    EXPECT_GT(text->characterRect(0).x(), text->characterRect(3).x());
+    EXPECT_GT(text->characterRect(0).right(), onScreen.center().x());
+    EXPECT_TRUE(text->characterRect(-1).isEmpty());
+    EXPECT_TRUE(text->characterRect(text->characterCount()).isEmpty());
 }

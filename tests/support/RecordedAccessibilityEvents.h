@@ -3,10 +3,14 @@
 // as it lives; they go out as if a screen reader listened.
 
 #include "forms/application/Accessibility.h"
+#include "forms/platform/ToolkitVersion.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QStringList>
+#include <QWidget>
+
+#include <optional>
 
 #include <vector>
 
@@ -17,14 +21,23 @@ public:
         QAccessible::Role role;
         QString name;
         QObject* object;
+        // The text of an announcement, in whichever form the toolkit version makes it.
+        std::optional<QString> announced;
     };
 
     RecordedAccessibilityEvents() {
         forms::accessibility::sendEventsTo([this](QAccessibleEvent& event) {
             QAccessibleInterface* iface = event.accessibleInterface();
-            events.push_back({event.type(), iface ? iface->role() : QAccessible::NoRole,
-                              iface ? iface->text(QAccessible::Name) : QString(),
-                              event.object()});
+            const QAccessible::Role role = iface ? iface->role() : QAccessible::NoRole;
+            const QString name = iface ? iface->text(QAccessible::Name) : QString();
+            // A window's announcements; a list's own (its new item) are the list's presentation.
+            std::optional<QString> announced;
+            const QObject* source = event.object();
+            if (!source || !source->isWidgetType() || static_cast<const QWidget*>(source)->isWindow())
+                announced = forms::toolkit::announcedText(event);
+            if (event.type() == QAccessible::ObjectShow && role == QAccessible::Notification)
+                announced = name;
+            events.push_back({event.type(), role, name, event.object(), announced});
         });
     }
     ~RecordedAccessibilityEvents() { forms::accessibility::sendEventsTo(nullptr); }
@@ -38,12 +51,22 @@ public:
         return names;
     }
 
+    // What was announced, in order: the toolkit's announcements, or the notifications shown
+    // where the toolkit raises none.
+    QStringList announcements() const {
+        QStringList texts;
+        for (const Event& e : events)
+            if (e.announced)
+                texts << *e.announced;
+        return texts;
+    }
+
     // What was announced since the last call, once the queued announcements went out.
     QStringList takeAnnouncements() {
         QApplication::processEvents();
-        QStringList names = named(QAccessible::ObjectShow, QAccessible::Notification);
+        QStringList texts = announcements();
         events.clear();
-        return names;
+        return texts;
     }
 
     std::vector<Event> events;

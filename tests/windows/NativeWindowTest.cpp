@@ -8,6 +8,7 @@
 #include "forms/application/MessageBoxes.h"
 #include "forms/application/PausedAnnouncement.h"
 #include "forms/platform/UiaNotification.h"
+#include "forms/platform/ToolkitVersion.h"
 
 #include "support/FixedToday.h"
 #include "support/KeyScript.h"
@@ -131,7 +132,7 @@ TEST_F(NativeWindow, HelpButtonShowsTheAboutBox) {
 // cannot fall behind the window it blocks), and centred on the screen.
 TEST_F(NativeWindow, AboutBoxIsOwnedByTheMainWindowAndCentred) {
     forms::setMessageBoxHandler(nullptr);
-    QApplication::setActiveWindow(&form);
+    forms::toolkit::activate(form);
     HWND owner = nullptr;
     RECT frame{};
     QTimer::singleShot(0, [&] {
@@ -163,16 +164,21 @@ TEST_F(NativeWindow, EveryAnnouncementIsAUiAutomationNotification) {
     TDaysBetweenF dialog;
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 30000));
-    QApplication::setActiveWindow(&dialog);
+    forms::toolkit::activate(dialog);
     QTest::mouseClick(dialog.d1e, Qt::LeftButton);
     keyscript::type("1{Tab}1{Tab}2024{Tab}1{Tab}3{Tab}2024");
     dialog.RL->findChild<forms::accessibility::PausedAnnouncement*>()->endWait();
     QApplication::processEvents();
     forms::platforms::uia::setRaiseNotificationEvent(nullptr);
 
-    const QStringList said = heard.named(QAccessible::ObjectShow, QAccessible::Notification);
+    const QStringList said = heard.announcements();
     ASSERT_EQ(said.size(), 4);
     EXPECT_TRUE(said[0].startsWith(form.RLabel->text() + "\n"));
+    if constexpr (forms::toolkit::kRaisesAnnouncements) {
+        // The toolkit's own bridge raises them; the program raises none itself.
+        EXPECT_TRUE(raised.empty());
+        return;
+    }
     ASSERT_EQ(raised.size(), 4u);
     for (size_t i = 0; i < raised.size(); ++i) {
         SCOPED_TRACE(i);
