@@ -9,6 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/common.sh
+source scripts/lib/windows-root.sh
+run_on_debian_13 bench/startup-windows.sh "$@"
 build="${1:-${SOLVARA_WINDOWS_BUILD_DIR:-build-windows}}"
 [ -f "$build/bench/startup_probe.exe" ] || { echo "no $build/bench/startup_probe.exe: run scripts/build-windows" >&2; exit 1; }
 
