@@ -5,6 +5,7 @@
 #include "forms/application/FieldFocusOrder.h"
 #include "forms/application/PopupMenus.h"
 #include "forms/platform/DisplayPlatform.h"
+#include "forms/platform/ToolkitVersion.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -281,6 +282,11 @@ QAccessibleInterface* announcementOf(QWidget& window) {
 }
 
 void sendAnnouncement(QWidget& window, const QString& text) {
+    if constexpr (toolkit::kRaisesAnnouncements) {
+        // The toolkit's own announcement, which every platform's bridge passes on.
+        toolkit::sendAnnouncement(window, text, send);
+        return;
+    }
     QAccessibleInterface* announcement = announcementOf(window);
     static_cast<AnnouncementAccessible*>(announcement)->message = text;
     // Orca speaks a notification as it appears; the toolkit reports an appearance for this.
@@ -310,8 +316,11 @@ void listDroppedDown(QComboBox& list) {
         presentCurrentItem(list);
 }
 
+// The list is its window's focus widget again; the application's focus comes back to it
+// only once the display platform reports the popup's window closed (later, from Qt 6.8).
 void listClosed(QComboBox& list) {
-    if (!listening() || !displayPlatform().screenReadersUseAtSpi() || !list.hasFocus())
+    if (!listening() || !displayPlatform().screenReadersUseAtSpi() ||
+        list.window()->focusWidget() != &list)
         return;
     QAccessibleEvent focus(&list, QAccessible::Focus);
     send(focus);

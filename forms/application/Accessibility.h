@@ -10,11 +10,12 @@
 // - a toggle's press and toggle actions click it, so its handler runs as for a mouse click;
 // - while a screen reader listens, a field takes its focus-in after the toolkit's focus
 //   report, so that Orca names the field instead of silently following its caret;
-// - announcements: text spoken at once, without moving the focus, as a notification of its
-//   window (the toolkit has no announcement request). A toggle announces the layout's
-//   announcedWhenDown or announcedWhenUp after each click. Where
-//   screen readers watch no notification objects (Windows), the display platform raises
-//   each announcement its own way as well.
+// - announcements: text spoken at once, without moving the focus, for its window. Where the
+//   toolkit raises announcements (forms/platform/ToolkitVersion.h), they are its own, on
+//   every platform; where it does not (Qt 6.4), each is a notification of the window for
+//   Orca, and the display platform raises it its own way as well for the screen readers
+//   that watch no notification objects (Windows). A toggle announces the layout's
+//   announcedWhenDown or announcedWhenUp after each click.
 // The interfaces are made only when something asks for them (a screen reader, or a
 // widget's own accessibility event); installing the factory costs a list entry.
 
@@ -33,7 +34,7 @@ namespace forms::accessibility {
 // Installs the interfaces of the program's controls, once; every window calls it.
 void install();
 
-// Has the screen reader say `text` as a notification of `control`'s window, after the
+// Has the screen reader say `text` as an announcement of `control`'s window, after the
 // events already queued (so after what the command itself changed), without moving the focus.
 // Nothing happens while no screen reader listens.
 void announce(QWidget& control, const QString& text);
@@ -49,10 +50,11 @@ void listClosed(QComboBox& list);
 // also while none listens. An empty sink gives them back to the screen reader.
 void sendEventsTo(std::function<void(QAccessibleEvent& event)> sink);
 
-// The notification object of a window, made on first use. For the tests.
+// The notification object of a window, made on first use, where the toolkit raises no
+// announcements. For the tests.
 QAccessibleInterface* announcementOf(QWidget& window);
-// Sends the notification at once, and the display platform's own announcement: what
-// announce() queues.
+// Sends the announcement at once (the toolkit's, or the notification and the display
+// platform's own): what announce() queues.
 void sendAnnouncement(QWidget& window, const QString& text);
 
 } // namespace forms::accessibility

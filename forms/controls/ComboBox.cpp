@@ -52,15 +52,15 @@ void ComboBox::showPopup() {
     // Installed last, so it sees a key before everyone else: the others then see one key,
     // already with ASCII digits.
     view()->installEventFilter(this);
+    // The list that dropped down closes through hidePopup() or, in Qt 6.8 on Esc, by closing
+    // its own window without it: the hiding of its window tells every way.
+    view()->window()->installEventFilter(this);
     accessibility::listDroppedDown(*this);
 }
 
-void ComboBox::hidePopup() {
-    QComboBox::hidePopup();
-    accessibility::listClosed(*this);
-}
-
 bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view()->window() && watched != this && event->type() == QEvent::Hide)
+        accessibility::listClosed(*this);
     if (watched != view() || event->type() != QEvent::KeyPress)
         return QComboBox::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);

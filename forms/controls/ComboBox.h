@@ -23,7 +23,6 @@ public:
     std::function<void(QWidget* list)> onDropDown;
 
     void showPopup() override;
-    void hidePopup() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -50,11 +50,18 @@ private:
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (!(window_.windowState() & kLargerStates))
+                // The display platform may report the state after the window was told of it
+                // (Qt 6.8's offscreen platform does): the window may then read normal while
+                // its native window is still in the larger state, which it leaves as well.
+                QWindow* handle = window_.windowHandle();
+                const bool nativeInLargerState = handle && (handle->windowStates() & kLargerStates);
+                if (!(window_.windowState() & kLargerStates) && !nativeInLargerState)
                     return;
                 qCInfo(largerStatesLog)
                     << window_.windowTitle() << "leaves the larger state" << window_.windowState();
                 window_.setWindowState(window_.windowState() & ~kLargerStates);
+                if (nativeInLargerState)
+                    handle->setWindowStates(handle->windowStates() & ~kLargerStates);
             },
             Qt::QueuedConnection);
     }

@@ -5,6 +5,7 @@
 
 #include "app/Startup.h"
 #include "converter/Unit1.h"
+#include "forms/platform/ToolkitVersion.h"
 
 #include "support/ContextMenu.h"
 #include "support/FixedToday.h"
@@ -72,7 +73,7 @@ protected:
     void SetUp() override {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 30000));
-        QApplication::setActiveWindow(&form);
+        forms::toolkit::activate(form);
         form.MYE->setFocus();
     }
     QMenu* menuOf(QWidget* control) {

@@ -50,7 +50,7 @@ TEST_F(ShownMainWindow, AnnouncesEveryConversionWithTheOtherRowsNewDates) {
     EXPECT_TRUE(first.startsWith("ميلادى : 2024/3/20"));
     EXPECT_TRUE(second.startsWith("شمسى : 1403/1/2"));
     const QString firstHeard = first + "\nشمسى 1403/1/1\nقمرى 1445/9/10";
-    EXPECT_EQ(recorded.named(QAccessible::ObjectShow, QAccessible::Notification),
+    EXPECT_EQ(recorded.announcements(),
               QStringList({firstHeard, firstHeard, "شمسى", second + "\nميلادى 2024/3/21\nقمرى 1445/9/11"}));
 }
 
@@ -60,7 +60,7 @@ TEST_F(ShownMainWindow, AnErrorAnnouncesNoConversion) {
     keyscript::type("30{Tab}2{Enter}"); // 30 February 2024
     QApplication::processEvents();
     EXPECT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(recorded.named(QAccessible::ObjectShow, QAccessible::Notification).isEmpty());
+    EXPECT_TRUE(recorded.announcements().isEmpty());
 }
 
 // The bold label shows a sighted user the row that Enter converts; a blind user hears the
@@ -75,7 +75,7 @@ TEST_F(ShownMainWindow, AnEditThatMovesTheActiveRowNamesTheRow) {
     RecordedAccessibilityEvents recorded;
     const auto said = [&recorded] {
         QApplication::processEvents();
-        QStringList names = recorded.named(QAccessible::ObjectShow, QAccessible::Notification);
+        QStringList names = recorded.announcements();
         recorded.events.clear();
         return names;
     };
@@ -117,7 +117,7 @@ TEST_F(ShownMainWindow, TheStayOnTopToggleAnnouncesItsState) {
     toggle->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_FALSE(form->staysOnTop());
     QApplication::processEvents();
-    EXPECT_EQ(recorded.named(QAccessible::ObjectShow, QAccessible::Notification),
+    EXPECT_EQ(recorded.announcements(),
               QStringList({"بالا: روشن", "بالا: خاموش"}));
 }
 

@@ -2,6 +2,7 @@
 // The main window shown and active on Monday 25 March 2024, its message boxes recorded.
 
 #include "converter/Unit1.h"
+#include "forms/platform/ToolkitVersion.h"
 
 #include "support/FixedToday.h"
 #include "support/RecordedMessageBoxes.h"
@@ -16,7 +17,7 @@ protected:
     void SetUp() override {
         form = std::make_unique<TForm1>();
         form->show();
-        QApplication::setActiveWindow(form.get());
+        forms::toolkit::activate(*form);
     }
 
     FixedToday today{march25th2024};

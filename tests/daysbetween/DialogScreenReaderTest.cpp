@@ -3,6 +3,7 @@
 // unit, once typing pauses.
 
 #include "daysbetween/Unit2.h"
+#include "forms/platform/ToolkitVersion.h"
 
 #include "support/KeyScript.h"
 #include "support/QtPrinters.h"
@@ -34,7 +35,7 @@ class ShownDialog : public ::testing::Test {
 protected:
     void SetUp() override {
         dialog.show();
-        QApplication::setActiveWindow(&dialog);
+        forms::toolkit::activate(dialog);
         QTest::mouseClick(dialog.d1e, Qt::LeftButton);
     }
     forms::accessibility::PausedAnnouncement& countHeard() {
@@ -42,7 +43,7 @@ protected:
     }
     QStringList said() {
         QApplication::processEvents();
-        return recorded.named(QAccessible::ObjectShow, QAccessible::Notification);
+        return recorded.announcements();
     }
 
     TDaysBetweenF dialog;

@@ -2,6 +2,7 @@
 // application to the focused control, starting in the first day field.
 
 #include "daysbetween/Unit2.h"
+#include "forms/platform/ToolkitVersion.h"
 
 #include "support/ContextMenu.h"
 #include "support/Ink.h"
@@ -36,7 +37,7 @@ QString fieldTexts(const TDaysBetweenF& dialog) {
 std::unique_ptr<TDaysBetweenF> openDialog() {
     auto dialog = std::make_unique<TDaysBetweenF>();
     dialog->show();
-    QApplication::setActiveWindow(dialog.get());
+    forms::toolkit::activate(*dialog);
     QTest::mouseClick(dialog->d1e, Qt::LeftButton);
     return dialog;
 }

@@ -9,6 +9,7 @@
 #include "forms/controls/ToggleButton.h"
 #include "forms/platform/PlatformUnits.h"
 #include "forms/platform/ToolkitPlatform.h"
+#include "forms/platform/ToolkitVersion.h"
 #include "forms/window/Form.h"
 
 #include "support/ContextMenu.h"
@@ -42,7 +43,7 @@ struct WindowWithList {
         list->setAccessibleName("ماه ميلادى");
         rowLabel->setBuddy(list);
         window.show();
-        QApplication::setActiveWindow(&window);
+        forms::toolkit::activate(window);
         list->setFocus();
     }
     forms::Form window;
@@ -115,7 +116,7 @@ TEST(Accessibility, AUserChangeOfAFocusedClosedListPresentsTheNewItem) {
         forms::accessibility::sendEventsTo([&inserted, &recorded](QAccessibleEvent& event) {
             if (event.type() == QAccessible::TextInserted)
                 inserted << static_cast<QAccessibleTextInsertEvent&>(event).textInserted();
-            recorded.events.push_back({event.type(), QAccessible::NoRole, {}, event.object()});
+            recorded.events.push_back({event.type(), QAccessible::NoRole, {}, event.object(), {}});
         });
         keyscript::type("{Down}{Down}");
         EXPECT_EQ(inserted, c.inserted);
@@ -205,7 +206,7 @@ TEST(Accessibility, TheTogglesActionsClickIt) {
     }
 }
 
-TEST(Accessibility, AnnouncementsComeAfterTheCommandAsANotification) {
+TEST(Accessibility, AnnouncementsComeAfterTheCommand) {
     RecordingPlatform platform;
     forms::Form window;
     forms::Label* result = new forms::Label(&window);
@@ -220,15 +221,24 @@ TEST(Accessibility, AnnouncementsComeAfterTheCommandAsANotification) {
     toggle->click();
     toggle->click();
     // Queued behind what the command changed.
-    EXPECT_TRUE(recorded.named(QAccessible::ObjectShow, QAccessible::Notification).isEmpty());
+    EXPECT_TRUE(recorded.announcements().isEmpty());
     QApplication::processEvents();
-    EXPECT_EQ(
-        recorded.named(QAccessible::ObjectShow, QAccessible::Notification),
-        QStringList({"ميلادى : 2024/3/20", "ميلادى : 2024/3/20", "بالا: روشن", "بالا: خاموش"}));
+    const QStringList said{"ميلادى : 2024/3/20", "ميلادى : 2024/3/20", "بالا: روشن", "بالا: خاموش"};
+    EXPECT_EQ(recorded.announcements(), said);
+    if constexpr (forms::toolkit::kRaisesAnnouncements) {
+        // The toolkit's own, for the window, on every platform: no notification object,
+        // no announcement of the display platform's.
+        for (const auto& e : recorded.events) {
+            EXPECT_NE(e.role, QAccessible::Notification);
+            if (e.announced) {
+                EXPECT_EQ(e.object, &window);
+            }
+        }
+        EXPECT_TRUE(platform.announcements.empty());
+        return;
+    }
     // The display platform raises each its own way too (UI Automation on Windows).
-    EXPECT_EQ(platform.announcements,
-              std::vector<QString>(
-                  {"ميلادى : 2024/3/20", "ميلادى : 2024/3/20", "بالا: روشن", "بالا: خاموش"}));
+    EXPECT_EQ(platform.announcements, std::vector<QString>(said.begin(), said.end()));
     // One notification object per window, hung from the application, listed by no window.
     QAccessibleInterface* announcement = forms::accessibility::announcementOf(window);
     EXPECT_EQ(announcement->parent()->role(), QAccessible::Application);

@@ -6,6 +6,7 @@
 #include "forms/controls/Edit.h"
 #include "forms/controls/EditAccessible.h"
 #include "forms/window/Form.h"
+#include "forms/platform/ToolkitVersion.h"
 
 #include "support/KeyScript.h"
 #include "support/QtPrinters.h"
@@ -52,7 +53,7 @@ protected:
         field->setAccessibleName("روز ميلادى");
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QApplication::setActiveWindow(&window);
+        forms::toolkit::activate(window);
         field->setFocus();
         // Typed, as the user would; the field then draws it.
         keyscript::type("{C-A}{Del}");
@@ -241,7 +242,7 @@ TEST(EditAccessible, WhereAmIHearsTheFieldsOwnText) {
         year->setText("1403");
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QApplication::setActiveWindow(&window);
+        forms::toolkit::activate(window);
         month->setFocus();
         keyscript::type(c.keys);
         auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());

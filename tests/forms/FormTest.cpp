@@ -6,6 +6,7 @@
 #include "forms/window/Form.h"
 #include "forms/window/KeyRouter.h"
 #include "forms/window/VirtualKey.h"
+#include "forms/platform/ToolkitVersion.h"
 
 #include "support/QtPrinters.h"
 #include "support/RecordingPlatform.h"
@@ -185,7 +186,7 @@ TEST(Form, HelpButtonRunsTheNamedWindowsCommandElseTheActiveOnes) {
     named.layoutLoaded();
     named.show();
     active.show();
-    QApplication::setActiveWindow(&active);
+    forms::toolkit::activate(active);
     const std::string help = std::to_string(forms::kContextHelpCommand);
 
     qintptr result = -1;
@@ -253,7 +254,7 @@ TEST(Form, FocusFromTheProgramOrKeyboardSelectsAClickPlacesTheCursor) {
     second.move(0, 40);
     window.layoutLoaded();
     window.show();
-    QApplication::setActiveWindow(&window);
+    forms::toolkit::activate(window);
     const struct {
         const char* what;
         std::function<void()> enter;

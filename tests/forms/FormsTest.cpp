@@ -4,6 +4,7 @@
 #include "forms/controls/ComboBox.h"
 #include "forms/controls/Edit.h"
 #include "forms/controls/Label.h"
+#include "forms/platform/ToolkitVersion.h"
 #include "forms/window/Form.h"
 
 #include "support/LargerStates.h"
@@ -233,7 +234,7 @@ TEST(MessageBox, OwnedByTheActiveWindowAndCentredOnTheScreen) {
     window.setLayoutDirection(Qt::RightToLeft);
     window.resize(300, 200);
     window.show();
-    QApplication::setActiveWindow(&window);
+    forms::toolkit::activate(window);
     QWidget* owner = nullptr;
     QWindow* transientParent = nullptr;
     QPoint centre;

@@ -3,9 +3,12 @@
 // as it lives; they go out as if a screen reader listened.
 
 #include "forms/application/Accessibility.h"
+#include "forms/platform/ToolkitVersion.h"
 
 #include <QAccessible>
 #include <QStringList>
+
+#include <optional>
 
 #include <vector>
 
@@ -16,14 +19,19 @@ public:
         QAccessible::Role role;
         QString name;
         QObject* object;
+        // The text of an announcement, in whichever form the toolkit version makes it.
+        std::optional<QString> announced;
     };
 
     RecordedAccessibilityEvents() {
         forms::accessibility::sendEventsTo([this](QAccessibleEvent& event) {
             QAccessibleInterface* iface = event.accessibleInterface();
-            events.push_back({event.type(), iface ? iface->role() : QAccessible::NoRole,
-                              iface ? iface->text(QAccessible::Name) : QString(),
-                              event.object()});
+            const QAccessible::Role role = iface ? iface->role() : QAccessible::NoRole;
+            const QString name = iface ? iface->text(QAccessible::Name) : QString();
+            std::optional<QString> announced = forms::toolkit::announcedText(event);
+            if (event.type() == QAccessible::ObjectShow && role == QAccessible::Notification)
+                announced = name;
+            events.push_back({event.type(), role, name, event.object(), announced});
         });
     }
     ~RecordedAccessibilityEvents() { forms::accessibility::sendEventsTo(nullptr); }
@@ -35,6 +43,16 @@ public:
             if (e.type == type && e.role == role)
                 names << e.name;
         return names;
+    }
+
+    // What was announced, in order: the toolkit's announcements, or the notifications shown
+    // where the toolkit raises none.
+    QStringList announcements() const {
+        QStringList texts;
+        for (const Event& e : events)
+            if (e.announced)
+                texts << *e.announced;
+        return texts;
     }
 
     std::vector<Event> events;

@@ -8,6 +8,7 @@
 #include "forms/application/MessageBoxes.h"
 #include "forms/application/PausedAnnouncement.h"
 #include "forms/platform/UiaNotification.h"
+#include "forms/platform/ToolkitVersion.h"
 
 #include "support/FixedToday.h"
 #include "support/KeyScript.h"
@@ -131,7 +132,7 @@ TEST_F(NativeWindow, HelpButtonShowsTheAboutBox) {
 // cannot fall behind the window it blocks), and centred on the screen.
 TEST_F(NativeWindow, AboutBoxIsOwnedByTheMainWindowAndCentred) {
     forms::setMessageBoxHandler(nullptr);
-    QApplication::setActiveWindow(&form);
+    forms::toolkit::activate(form);
     HWND owner = nullptr;
     RECT frame{};
     QTimer::singleShot(0, [&] {
@@ -163,7 +164,7 @@ TEST_F(NativeWindow, EveryAnnouncementIsAUiAutomationNotification) {
     TDaysBetweenF dialog;
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 30000));
-    QApplication::setActiveWindow(&dialog);
+    forms::toolkit::activate(dialog);
     QTest::mouseClick(dialog.d1e, Qt::LeftButton);
     keyscript::type("1{Tab}1{Tab}2024{Tab}1{Tab}3{Tab}2024");
     dialog.RL->findChild<forms::accessibility::PausedAnnouncement*>()->endWait();

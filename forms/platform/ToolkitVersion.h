@@ -1,0 +1,62 @@
+#pragma once
+// What differs between the toolkit versions the program is built with, Qt 6.4 (Debian 12,
+// Ubuntu 24.04) and Qt 6.8 and later (Debian 13, the Windows build): this header alone
+// asks which version it is, and says which path each difference takes. Everything else
+// asks it.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QWidget>
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+
+namespace forms::toolkit {
+
+// Qt 6.8 raises announcements itself (QAccessibleAnnouncementEvent): its AT-SPI bridge
+// sends the Announcement signal, which Orca speaks from version 45, and its UI Automation
+// bridge raises UI Automation's notification event. Qt 6.4 has no announcement request:
+// the program then shows a notification object of its own for Orca, and raises the
+// notification event itself on Windows.
+inline constexpr bool kRaisesAnnouncements = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
+// Hands `send` the toolkit's announcement of `text` for `source`, where the toolkit raises
+// announcements; does nothing where it does not.
+inline void sendAnnouncement([[maybe_unused]] QObject& source, [[maybe_unused]] const QString& text,
+                             [[maybe_unused]] const std::function<void(QAccessibleEvent&)>& send) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(&source, text);
+    send(announcement);
+#endif
+}
+
+// The text of an announcement the toolkit raises, or nothing for any other event.
+inline std::optional<QString> announcedText([[maybe_unused]] const QAccessibleEvent& event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event.type() == QAccessible::Announcement)
+        return static_cast<const QAccessibleAnnouncementEvent&>(event).message();
+#endif
+    return std::nullopt;
+}
+
+// Makes `window` (shown) the application's active window, as the window system's activation
+// does; the tests use it. Qt 6.4 sets it at once; later versions only ask the window system
+// for it (QWidget::activateWindow), and it is then waited for, for a generous deadline.
+inline bool activate(QWidget& window) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    window.activateWindow();
+    // An open popup (a dropped-down list, a menu) keeps the activation until it closes.
+    const QDeadlineTimer deadline(10000);
+    do
+        QApplication::processEvents();
+    while (QApplication::activeWindow() != &window && !QApplication::activePopupWidget() &&
+           !deadline.hasExpired());
+#else
+    QApplication::setActiveWindow(&window);
+#endif
+    return QApplication::activeWindow() == &window;
+}
+
+} // namespace forms::toolkit
