@@ -261,6 +261,18 @@ TEST(SystemColours, EveryTextIsLegibleInEitherAppModeAndInHighContrast) {
         EXPECT_EQ(QApplication::palette().color(QPalette::Window).lightnessF() < 0.5, darkWindow);
         EXPECT_EQ(QApplication::palette().color(QPalette::Base) == Qt::black, c.highContrast);
         form.MYE->setText(QStringLiteral("2024"));
+        // The pictures in docs/ (SOLVARA_SCREENSHOT_DIR names their folder): FOLDER/WINDOW-
+        // SYSTEM-MODE.png, the main window taken before the days-between window opens.
+        const char* folder = std::getenv("SOLVARA_SCREENSHOT_DIR");
+        const QString picture =
+            folder ? QStringLiteral("%1/%2-%3-%4.png")
+                         .arg(QString::fromLocal8Bit(folder), "%1",
+                              windows11 ? "windows11" : "windows10", c.name)
+                   : QString();
+        if (folder) {
+            QTest::qWait(500);
+            savePicture(form, picture.arg("main-window"));
+        }
         TDaysBetweenF dialog;
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 30000));
@@ -299,10 +311,8 @@ TEST(SystemColours, EveryTextIsLegibleInEitherAppModeAndInHighContrast) {
         EXPECT_GE(textContrastAtCentre(menu, menu->actionGeometry(selectAll), HowRead::FromTheDesktop),
                   4.5)
             << "the field's menu, its entry Select All";
-        if (const char* folder = std::getenv("SOLVARA_SCREENSHOT_DIR"))
-            savePicture(*menu, QStringLiteral("%1/menu-%2-%3.png")
-                                   .arg(QString::fromLocal8Bit(folder),
-                                        windows11 ? "windows11" : "windows10", c.name));
+        if (folder)
+            savePicture(*menu, picture.arg("menu"));
         menu->close();
         // The about box: its text and its button.
         forms::setMessageBoxHandler(nullptr);
@@ -313,22 +323,15 @@ TEST(SystemColours, EveryTextIsLegibleInEitherAppModeAndInHighContrast) {
             if (auto* text = box->findChild<QWidget*>(QStringLiteral("qt_msgbox_label")))
                 textContrast = textContrastAtCentre(text);
             okContrast = textContrastAtCentre(box->buttons().value(0));
-            if (const char* folder = std::getenv("SOLVARA_SCREENSHOT_DIR"))
-                savePicture(*box, QStringLiteral("%1/about-box-%2-%3.png")
-                                      .arg(QString::fromLocal8Bit(folder),
-                                           windows11 ? "windows11" : "windows10", c.name));
+            if (folder)
+                savePicture(*box, picture.arg("about-box"));
             box->accept();
         });
         form.sendKeyDown(Qt::Key_F1);
         EXPECT_GE(textContrast, 4.5) << "the about box's text";
         EXPECT_GE(okContrast, 4.5) << "the about box's OK";
-        if (const char* folder = std::getenv("SOLVARA_SCREENSHOT_DIR")) {
-            const QString name = QStringLiteral("%1/%2-%3-%4.png")
-                                     .arg(QString::fromLocal8Bit(folder), "%1",
-                                          windows11 ? "windows11" : "windows10", c.name);
-            savePicture(form, name.arg("main-window"));
-            savePicture(dialog, name.arg("days-between"));
-        }
+        if (folder)
+            savePicture(dialog, picture.arg("days-between"));
         setting.on = false;
         colours.reset();
         mode.reset();
