@@ -25,23 +25,26 @@ run_on_debian_13() {
     export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(solvara_source_date_epoch)}"
     mkdir -p "$solvara_cache"
     local binds=(--bind "$solvara_root" --bind "$solvara_cache"
-                 --bind "$(dirname "$solvara_qt_archive")") passed=() name value folder
+                 --bind "$(dirname "$solvara_qt_archive")") name value folder
     for name in $(compgen -e | grep '^SOLVARA_'); do
         value=${!name}
-        passed+=("$name=$value")
         [[ $value == /* ]] || continue
         folder=$value
         [ -d "$folder" ] || folder=$(dirname "$folder")
         [ -d "$folder" ] && [ "$folder" != / ] && binds+=(--bind "$(realpath "$folder")")
     done
-    # in_windows_root COMMAND...: COMMAND in the root, in the repository, in a plain
-    # environment but for what is passed on.
-    in_windows_root() {
-        with_mounts "$root" "${binds[@]}" chroot "$root" /usr/bin/env -i \
-            PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-            DEBIAN_FRONTEND=noninteractive SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH" "${passed[@]}" \
+    # in_windows_root COMMAND...: COMMAND in the root, in the repository, with no variable of
+    # this environment but the SOLVARA_ ones and SOURCE_DATE_EPOCH. They are inherited, never
+    # put on a command line, where every user could read a password.
+    in_windows_root() (
+        for name in $(compgen -e); do
+            case $name in SOLVARA_* | SOURCE_DATE_EPOCH) ;; *) unset "$name" ;; esac
+        done
+        export PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+            DEBIAN_FRONTEND=noninteractive
+        with_mounts "$root" "${binds[@]}" chroot "$root" \
             /bin/sh -c 'cd "$1" && shift && exec "$@"' _ "$solvara_root" "$@"
-    }
+    )
 
     # The root is made once, with what scripts/install-deps installs for Windows; each script
     # then adds only what a newer tree needs.
