@@ -36,7 +36,7 @@ function(solvara_stage source folder name)
 endfunction()
 solvara_stage($<TARGET_FILE:solvara> . solvara.exe solvara)
 foreach(library Qt6::Core|. Qt6::Gui|. Qt6::Widgets|. Qt6::QWindowsIntegrationPlugin|platforms
-                Qt6::QWindowsVistaStylePlugin|styles)
+                Qt6::QModernWindowsStylePlugin|styles)
     string(REPLACE "|" ";" library ${library})
     list(GET library 0 target)
     list(GET library 1 folder)

@@ -1,10 +1,11 @@
-// Windows' own windows: the exact placement in screen pixels, the topmost band, the
-// system commands of the title bar and UI Automation's announcements, through the window's
-// own handle; high contrast.
+// Windows' own windows: the exact placement in screen pixels, the topmost band and the
+// system commands of the title bar, through the window's own handle; high contrast.
+// Announcements reach UI Automation through the toolkit itself (Qt 6.8 and later, which the
+// Windows build needs).
 
 #include "forms/platform/PlatformUnits.h"
 #include "forms/platform/ToolkitPlatform.h"
-#include "forms/platform/UiaNotification.h"
+#include "forms/platform/ToolkitVersion.h"
 
 #include <QString>
 #include <QWidget>
@@ -12,60 +13,11 @@
 
 #include <windows.h>
 
-#include <oleauto.h>
-
 namespace forms::platforms {
 
-namespace uia {
-namespace {
-using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND window, IUnknown** provider);
-
-RaiseNotificationEvent standIn = nullptr;
-
-// Looked up once; the host provider is there since Windows 7, the notification since 1709.
-struct SystemFunctions {
-    HostProviderFromHwnd hostProvider = nullptr;
-    RaiseNotificationEvent raiseNotification = nullptr;
-};
-
-const SystemFunctions& systemFunctions() {
-    static const SystemFunctions functions = [] {
-        SystemFunctions found;
-        if (HMODULE core = LoadLibraryW(L"UIAutomationCore.dll")) {
-            found.hostProvider = reinterpret_cast<HostProviderFromHwnd>(
-                reinterpret_cast<void*>(GetProcAddress(core, "UiaHostProviderFromHwnd")));
-            found.raiseNotification = reinterpret_cast<RaiseNotificationEvent>(
-                reinterpret_cast<void*>(GetProcAddress(core, "UiaRaiseNotificationEvent")));
-        }
-        return found;
-    }();
-    return functions;
-}
-
-// Raises the notification on the element UI Automation gives the window's handle, the one
-// the toolkit's own provider for the window builds on.
-void raiseNotification(HWND window, const QString& text) {
-    const SystemFunctions& system = systemFunctions();
-    const RaiseNotificationEvent raise = standIn ? standIn : system.raiseNotification;
-    IUnknown* element = nullptr;
-    if (!raise || !system.hostProvider || FAILED(system.hostProvider(window, &element)) ||
-        !element)
-        return;
-    BSTR display = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.utf16()),
-                                     UINT(text.size()));
-    BSTR activity = SysAllocString(L"Solvara");
-    // The newest announcement replaces one still being spoken: it answers the user's last step.
-    raise(element, kActionCompleted, kImportantMostRecent, display, activity);
-    SysFreeString(activity);
-    SysFreeString(display);
-    element->Release();
-}
-} // namespace
-
-void setRaiseNotificationEvent(RaiseNotificationEvent replacement) {
-    standIn = replacement;
-}
-} // namespace uia
+static_assert(toolkit::kRaisesAnnouncements,
+              "On Windows the toolkit raises the announcements as UI Automation notifications: "
+              "build with Qt 6.8 or later");
 
 namespace {
 HWND handleOf(QWidget& window) {
@@ -89,10 +41,8 @@ public:
 
     bool screenReadersUseAtSpi() const override { return false; }
 
-    void announce(QWidget& window, const QString& text) override {
-        if (window.windowHandle() && window.windowHandle()->handle())
-            uia::raiseNotification(handleOf(window), text);
-    }
+    // The toolkit raises them (above).
+    void announce(QWidget&, const QString&) override {}
 
     bool highContrast() const override {
         HIGHCONTRASTW contrast{};

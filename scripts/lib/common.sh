@@ -6,7 +6,7 @@
 # told otherwise. Its unpacked copy is keyed by the archive's name, so switching archives
 # never reuses another one's copy.
 solvara_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-solvara_qt_archive="${SOLVARA_QT_MINGW_ARCHIVE:-$solvara_root/../shared/toolchains/qt6.4.2-mingw64-posix-lean3.tar.xz}"
+solvara_qt_archive="${SOLVARA_QT_MINGW_ARCHIVE:-$solvara_root/../shared/toolchains/qt6.8.2-mingw64-posix-lean.tar.xz}"
 solvara_cache="${SOLVARA_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/solvara}"
 solvara_qt="$solvara_cache/$(basename "$solvara_qt_archive" .tar.xz)"
 

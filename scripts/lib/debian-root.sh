@@ -38,14 +38,21 @@ make_debian_root() {
 # remove_debian_root ROOT: removes ROOT without crossing into anything mounted in it.
 remove_debian_root() { [ ! -e "$1" ] || rm -rf --one-file-system "$1"; }
 
-# with_mounts ROOT COMMAND...: runs COMMAND with /proc, /dev/pts and /dev/shm mounted in ROOT,
-# in a mount namespace of its own, so that the mounts end with the command.
+# with_mounts ROOT [--bind FOLDER]... COMMAND...: runs COMMAND with /proc, /dev/pts and
+# /dev/shm mounted in ROOT, and each FOLDER of this machine at the same path in ROOT, in a
+# mount namespace of its own, so that the mounts end with the command.
 with_mounts() {
     unshare --mount --propagation private --fork /bin/sh -ec '
-        mount -t proc proc "$1/proc"
-        mount -t devpts -o newinstance,ptmxmode=0666 devpts "$1/dev/pts"
-        mount -t tmpfs tmpfs "$1/dev/shm"
+        root=$1
         shift
+        mount -t proc proc "$root/proc"
+        mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+        mount -t tmpfs tmpfs "$root/dev/shm"
+        while [ "$1" = --bind ]; do
+            mkdir -p "$root$2"
+            mount --bind "$2" "$root$2"
+            shift 2
+        done
         exec "$@"
     ' _ "$@"
 }

@@ -1,10 +1,14 @@
-// High contrast on Windows: with the system's high-contrast colours (white text on black)
-// every text is drawn in them, whatever the visual style; with high contrast off the
-// visual style draws as before. Both read at the centre of a field and of a button: the
-// text's colour against its background. The colours are set as Windows' high-contrast
-// scheme sets them (SetSysColors, which Wine keeps as HKCU\Control Panel\Colors holds them);
-// Wine never reports high contrast on (SPI_GETHIGHCONTRAST), so a stand-in platform
-// says whether it is.
+// Every text legible on Windows, in the system's app mode, light or dark, and in high
+// contrast: the text's colour against its background at the centre of fields, lists,
+// buttons, labels, a hint, a field's menu and the about box's button, in both windows. On
+// Windows 11 the toolkit's Windows 11 style draws them, light or dark as the app mode says,
+// and follows the mode as the user switches it; on Windows 10 the Vista style draws them
+// light. With the system's high-contrast colours (white text on black) every text is drawn
+// in them, whatever the style. The app mode is set where Windows keeps it and announced as
+// Windows announces it; the high-contrast colours as Windows' scheme sets them (SetSysColors,
+// which Wine keeps as HKCU\Control Panel\Colors holds them). Wine never reports high contrast
+// on (SPI_GETHIGHCONTRAST), so a stand-in platform says whether it is. The test runs as
+// Windows 10 and, in a second program that Wine's registry makes Windows 11, as Windows 11.
 
 #include "converter/Unit1.h"
 #include "forms/application/SystemColours.h"
@@ -20,6 +24,10 @@
 #include "support/RecordingPlatform.h"
 
 #include <QApplication>
+#include <QOperatingSystemVersion>
+#include <QPointer>
+#include <QStyleHints>
+#include <QToolTip>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
@@ -79,6 +87,49 @@ private:
     std::vector<std::pair<int, COLORREF>> before_;
 };
 
+// The system's app mode for the length of a test, then the one before it: written where
+// Windows keeps it, then announced to the program as Windows announces a change of it, which
+// the toolkit answers with its colour-scheme change.
+class AppMode {
+public:
+    AppMode(HWND window, bool light) : window_(window) {
+        DWORD value = 1, size = sizeof value;
+        hadValue_ = RegGetValueW(HKEY_CURRENT_USER, kKey, kName, RRF_RT_REG_DWORD, nullptr,
+                                 &value, &size) == ERROR_SUCCESS;
+        before_ = value;
+        set(light ? 1 : 0);
+    }
+    ~AppMode() {
+        if (hadValue_)
+            set(before_);
+        else
+            RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, kName);
+        announce();
+    }
+    AppMode(const AppMode&) = delete;
+    AppMode& operator=(const AppMode&) = delete;
+
+private:
+    static constexpr const wchar_t* kKey =
+        L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
+    static constexpr const wchar_t* kName = L"AppsUseLightTheme";
+    void set(DWORD light) {
+        RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kName, REG_DWORD, &light, sizeof light);
+        announce();
+    }
+    void announce() {
+        SendMessageW(window_, WM_SETTINGCHANGE, 0,
+                     reinterpret_cast<LPARAM>(L"ImmersiveColorSet"));
+    }
+    HWND window_;
+    DWORD before_ = 1;
+    bool hadValue_ = false;
+};
+
+bool onWindows11() {
+    return QOperatingSystemVersion::current() >= QOperatingSystemVersion::Windows11;
+}
+
 // Relative luminance, as contrast ratios are reckoned.
 double luminance(QColor colour) {
     const auto channel = [](double c) {
@@ -95,17 +146,30 @@ double contrast(QColor a, QColor b) {
 // The contrast of a control's text at its centre (or at the centre of `area` within it), on
 // the screen: the band through its middle, its commonest colour the background, the colour
 // farthest from it the text's.
-double textContrastAtCentre(QWidget* control, QRect area = {}) {
+// A control is read through its window's handle; a menu, which the Windows 11 style draws
+// as a translucent window with rounded corners, from the desktop, where it shows over the
+// rest; a hint, which closes as soon as the toolkit sees the pointer elsewhere, as the
+// toolkit draws it.
+enum class HowRead { OnTheScreen, FromTheDesktop, AsDrawn };
+double textContrastAtCentre(QWidget* control, QRect area = {},
+                            HowRead how = HowRead::OnTheScreen) {
     if (area.isNull())
         area = control->rect();
     QWidget* window = control->window();
     const QPoint corner = control->mapTo(window, area.topLeft());
     const int band = std::max(4, area.height() / 3);
+    const QRect read(corner.x() + 4, corner.y() + (area.height() - band) / 2, area.width() - 8,
+                     band);
+    const QPoint onDesktop = window->mapToGlobal(read.topLeft());
     const QImage shot =
-        window->screen()
-            ->grabWindow(window->winId(), corner.x() + 4, corner.y() + (area.height() - band) / 2,
-                         area.width() - 8, band)
-            .toImage();
+        how == HowRead::AsDrawn ? window->grab(read).toImage()
+        : how == HowRead::FromTheDesktop
+            ? window->screen()
+                  ->grabWindow(0, onDesktop.x(), onDesktop.y(), read.width(), read.height())
+                  .toImage()
+            : window->screen()
+                  ->grabWindow(window->winId(), read.x(), read.y(), read.width(), read.height())
+                  .toImage();
     std::map<QRgb, int> counts;
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
@@ -121,6 +185,16 @@ double textContrastAtCentre(QWidget* control, QRect area = {}) {
     return best;
 }
 
+// The mean lightness of a window's client area on the screen, 0 black to 1 white.
+double shownLightness(QWidget& window) {
+    const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
+    double sum = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            sum += QColor(shot.pixel(x, y)).lightnessF();
+    return shot.isNull() ? -1 : sum / (double(shot.width()) * shot.height());
+}
+
 } // namespace
 
 // Wine never reports high contrast on: the test says when the system's setting is.
@@ -129,76 +203,139 @@ struct ContrastSetting : forms::platforms::ToolkitPlatform {
     bool highContrast() const override { return on; }
 };
 
-TEST(HighContrast, FieldsAndButtonsReadInTheSystemsColours) {
+// The hint on screen, once it shows.
+QWidget* shownHint() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+// A window as the screen shows it, its title bar included, for the pictures in docs/.
+void savePicture(QWidget& window, const QString& name) {
+    const QRect frame = window.frameGeometry();
+    window.screen()
+        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+        .save(name);
+}
+
+TEST(SystemColours, EveryTextIsLegibleInEitherAppModeAndInHighContrast) {
     ASSERT_EQ(QGuiApplication::platformName(), "windows");
+    const bool windows11 = onWindows11();
     const struct {
         const char* what;
-        bool on;
-    } cases[] = {{"high contrast off, the visual style's colours", false},
-                 {"high contrast on, white on black", true}};
+        const char* name;
+        bool light;
+        bool highContrast;
+    } cases[] = {{"the light app mode", "light", true, false},
+                 {"the dark app mode", "dark", false, false},
+                 {"high contrast on, white on black", "high-contrast", true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         FixedToday today{march25th2024};
         RecordedMessageBoxes boxes;
         ContrastSetting setting;
-        setting.on = c.on;
+        setting.on = c.highContrast;
         RecordingPlatform platform(setting);
         TForm1 form;
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 30000));
+        const HWND window = reinterpret_cast<HWND>(form.winId());
         std::optional<SystemColours> colours;
-        if (c.on)
+        if (c.highContrast)
             colours.emplace(kHighContrastBlack);
+        // The user switches the mode while the program runs.
+        std::optional<AppMode> mode(std::in_place, window, c.light);
+        const Qt::ColorScheme scheme = c.light ? Qt::ColorScheme::Light : Qt::ColorScheme::Dark;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QGuiApplication::styleHints()->colorScheme() == scheme; }, 30000));
         // Turning high contrast on changes the theme: the toolkit then reads the colours anew.
-        SendMessageW(reinterpret_cast<HWND>(form.winId()), WM_THEMECHANGED, 0, 0);
+        SendMessageW(window, WM_THEMECHANGED, 0, 0);
         QTest::qWait(500);
         forms::application::drawInSystemColoursWhenAsked();
+        // Windows 11's own style on Windows 11, in the app mode; Vista's, light, on Windows 10;
+        // the plain style, drawn from the system's colours alone, in high contrast.
+        const char* style = c.highContrast ? "windows" : windows11 ? "windows11" : "windowsvista";
+        EXPECT_EQ(QApplication::style()->name().toLower(), style);
+        const bool darkWindow = c.highContrast || (windows11 && !c.light);
+        EXPECT_EQ(QApplication::palette().color(QPalette::Window).lightnessF() < 0.5, darkWindow);
+        EXPECT_EQ(QApplication::palette().color(QPalette::Base) == Qt::black, c.highContrast);
         form.MYE->setText(QStringLiteral("2024"));
+        // The pictures in docs/ (SOLVARA_SCREENSHOT_DIR names their folder): FOLDER/WINDOW-
+        // SYSTEM-MODE.png, the main window taken before the days-between window opens.
+        const char* folder = std::getenv("SOLVARA_SCREENSHOT_DIR");
+        const QString picture =
+            folder ? QStringLiteral("%1/%2-%3-%4.png")
+                         .arg(QString::fromLocal8Bit(folder), "%1",
+                              windows11 ? "windows11" : "windows10", c.name)
+                   : QString();
+        if (folder) {
+            QTest::qWait(500);
+            savePicture(form, picture.arg("main-window"));
+        }
         TDaysBetweenF dialog;
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 30000));
         dialog.y1e->setText(QStringLiteral("1403"));
         QTest::qWait(1000);
-        EXPECT_EQ(QApplication::palette().color(QPalette::Base) == Qt::black, c.on);
-        // The typed year, a list, the captions "تبديل" and "امروز"; the dialog's year and list.
+        // Both windows in the mode, the one shown before the switch too.
+        EXPECT_EQ(shownLightness(form) < 0.5, darkWindow) << shownLightness(form);
+        EXPECT_EQ(shownLightness(dialog) < 0.5, darkWindow) << shownLightness(dialog);
+        // The typed year, a list, the captions "تبديل" and "امروز", the result line and the
+        // notice; the dialog's year, list, weekday and count.
         for (QWidget* control : std::initializer_list<QWidget*>{
-                 form.MYE, form.MME, form.MBtn, form.TBtn, dialog.y1e, dialog.dt1cb}) {
+                 form.MYE, form.MME, form.MBtn, form.TBtn, form.RLabel, form.Label4, dialog.y1e,
+                 dialog.dt1cb, dialog.T1L, dialog.RL}) {
             SCOPED_TRACE(control->objectName().toStdString());
             // WCAG's least contrast for text; high contrast's own colours give 21.
             EXPECT_GE(textContrastAtCentre(control), 4.5);
         }
-        // A field's menu.
+        // An offset field's hint, shown where the pointer rests on it.
         form.activateWindow();
+        QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), form.AYE->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(form.AYE, &rest);
+        // The hint closes as soon as the toolkit sees the pointer elsewhere: read it at once.
+        const QPointer<QWidget> hint = shownHint();
+        ASSERT_FALSE(hint.isNull()) << "no hint shown";
+        // Drawn by the toolkit as it shows on the screen.
+        EXPECT_GE(textContrastAtCentre(hint, {}, HowRead::AsDrawn), 4.5)
+            << "the hint of the year offset";
+        QToolTip::hideText();
+        // A field's menu.
         QMenu* menu = contextmenu::rightClick(form.MYE, form.MYE->rect().center());
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, 30000));
         QTest::qWait(500);
         ASSERT_FALSE(menu->actions().isEmpty());
         QAction* selectAll = menu->actions().constLast(); // enabled: the field holds text
-        EXPECT_GE(textContrastAtCentre(menu, menu->actionGeometry(selectAll)), 4.5)
+        EXPECT_GE(textContrastAtCentre(menu, menu->actionGeometry(selectAll), HowRead::FromTheDesktop),
+                  4.5)
             << "the field's menu, its entry Select All";
+        if (folder)
+            savePicture(*menu, picture.arg("menu"));
         menu->close();
-        // The about box's button.
+        // The about box: its text and its button.
         forms::setMessageBoxHandler(nullptr);
-        double okContrast = 0;
+        double textContrast = 0, okContrast = 0;
         QTimer::singleShot(1000, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
+            if (auto* text = box->findChild<QWidget*>(QStringLiteral("qt_msgbox_label")))
+                textContrast = textContrastAtCentre(text);
             okContrast = textContrastAtCentre(box->buttons().value(0));
+            if (folder)
+                savePicture(*box, picture.arg("about-box"));
             box->accept();
         });
         form.sendKeyDown(Qt::Key_F1);
+        EXPECT_GE(textContrast, 4.5) << "the about box's text";
         EXPECT_GE(okContrast, 4.5) << "the about box's OK";
-        if (const char* folder = std::getenv("SOLVARA_SCREENSHOT_DIR")) {
-            const QString name =
-                QStringLiteral("%1/%2-contrast-%3.png")
-                    .arg(QString::fromLocal8Bit(folder), "%1", c.on ? "on" : "off");
-            form.screen()->grabWindow(form.winId()).save(name.arg("main-window"));
-            dialog.screen()->grabWindow(dialog.winId()).save(name.arg("days-between"));
-        }
+        if (folder)
+            savePicture(dialog, picture.arg("days-between"));
         setting.on = false;
         colours.reset();
-        SendMessageW(reinterpret_cast<HWND>(form.winId()), WM_THEMECHANGED, 0, 0);
+        mode.reset();
+        SendMessageW(window, WM_THEMECHANGED, 0, 0);
         QTest::qWait(500);
         forms::application::drawInSystemColoursWhenAsked();
     }

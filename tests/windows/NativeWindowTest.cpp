@@ -1,19 +1,15 @@
 // Both windows as Windows itself sees them, on the real windows platform: the native
 // styles of their dialog frames, the main window's place in screen pixels, the topmost
-// band, the system command of the title bar's help button, the owner of a message box, and
-// the UI Automation notifications that carry the announcements.
+// band, the system command of the title bar's help button and the owner of a message box.
+// (The toolkit raises the announcements as UI Automation notifications: UiAutomationTest.)
 
 #include "converter/Unit1.h"
 #include "daysbetween/Unit2.h"
 #include "forms/application/MessageBoxes.h"
-#include "forms/application/PausedAnnouncement.h"
-#include "forms/platform/UiaNotification.h"
 #include "forms/platform/ToolkitVersion.h"
 
 #include "support/FixedToday.h"
-#include "support/KeyScript.h"
 #include "support/QtPrinters.h"
-#include "support/RecordedAccessibilityEvents.h"
 #include "support/RecordedMessageBoxes.h"
 
 #include <QApplication>
@@ -23,7 +19,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <vector>
 
 #include <windows.h>
 
@@ -35,22 +30,6 @@ HWND handleOf(QWidget& window) {
 
 bool hasStyle(QWidget& window, int which, LONG_PTR bit) {
     return GetWindowLongPtr(handleOf(window), which) & bit;
-}
-
-// What the program would raise through UiaRaiseNotificationEvent, which Wine lacks.
-struct RaisedNotification {
-    bool onAnElement;
-    int kind;
-    int processing;
-    QString text;
-};
-std::vector<RaisedNotification> raised;
-
-HRESULT WINAPI recordNotification(IUnknown* provider, int kind, int processing, BSTR text,
-                                  BSTR) {
-    raised.push_back({provider != nullptr, kind, processing,
-                      QString::fromWCharArray(text, int(SysStringLen(text)))});
-    return S_OK;
 }
 
 class NativeWindow : public ::testing::Test {
@@ -149,42 +128,4 @@ TEST_F(NativeWindow, AboutBoxIsOwnedByTheMainWindowAndCentred) {
     // Within the rounding of a 150 % scale.
     EXPECT_NEAR((frame.left + frame.right) / 2.0, (workArea.left + workArea.right) / 2.0, 3);
     EXPECT_NEAR((frame.top + frame.bottom) / 2.0, (workArea.top + workArea.bottom) / 2.0, 3);
-}
-
-// Every announcement (a conversion, the stay-on-top toggle's state, the day count) is raised
-// as a notification on the window's own UI Automation element, as an action completed
-// whose newest announcement replaces one still being spoken.
-TEST_F(NativeWindow, EveryAnnouncementIsAUiAutomationNotification) {
-    forms::platforms::uia::setRaiseNotificationEvent(recordNotification);
-    raised.clear();
-    RecordedAccessibilityEvents heard;
-    QTest::mouseClick(form.MBtn, Qt::LeftButton);
-    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
-    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
-    TDaysBetweenF dialog;
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 30000));
-    forms::toolkit::activate(dialog);
-    QTest::mouseClick(dialog.d1e, Qt::LeftButton);
-    keyscript::type("1{Tab}1{Tab}2024{Tab}1{Tab}3{Tab}2024");
-    dialog.RL->findChild<forms::accessibility::PausedAnnouncement*>()->endWait();
-    QApplication::processEvents();
-    forms::platforms::uia::setRaiseNotificationEvent(nullptr);
-
-    const QStringList said = heard.announcements();
-    ASSERT_EQ(said.size(), 4);
-    EXPECT_TRUE(said[0].startsWith(form.RLabel->text() + "\n"));
-    if constexpr (forms::toolkit::kRaisesAnnouncements) {
-        // The toolkit's own bridge raises them; the program raises none itself.
-        EXPECT_TRUE(raised.empty());
-        return;
-    }
-    ASSERT_EQ(raised.size(), 4u);
-    for (size_t i = 0; i < raised.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_TRUE(raised[i].onAnElement);
-        EXPECT_EQ(raised[i].kind, forms::platforms::uia::kActionCompleted);
-        EXPECT_EQ(raised[i].processing, forms::platforms::uia::kImportantMostRecent);
-        EXPECT_EQ(raised[i].text, said[i]);
-    }
 }
