@@ -41,6 +41,7 @@ foreach(library Qt6::Core|. Qt6::Gui|. Qt6::Widgets|. Qt6::QWindowsIntegrationPl
     list(GET library 0 target)
     list(GET library 1 folder)
     get_target_property(dll ${target} IMPORTED_LOCATION_RELEASE)
+    list(APPEND SOLVARA_SHIPPED_QT_DLLS ${dll})
     cmake_path(GET dll FILENAME name)
     solvara_stage(${dll} ${folder} ${name})
 endforeach()
