@@ -6,28 +6,28 @@
 get_filename_component(SOLVARA_QT_PREFIX "${Qt6_DIR}/../../.." ABSOLUTE)
 
 # The binaries ship stripped of debug information, staged once so that the zip and the
-# installer carry the same bytes; solvara.exe is signed as it is staged when a certificate
-# is supplied (scripts/lib/sign-windows-binary). The copies in the build folder keep their
+# installer carry the same bytes; each is signed as it is staged when a certificate is
+# supplied, the Qt and MinGW libraries too (one publisher rule then covers the folder) (scripts/lib/sign-windows-binary). The copies in the build folder keep their
 # symbols. SOURCE_DATE_EPOCH, set by scripts/build-windows, makes the strip write that
 # time into each binary rather than the time of the build.
 set(stage ${CMAKE_BINARY_DIR}/stage)
 set(sign ${PROJECT_SOURCE_DIR}/scripts/lib/sign-windows-binary)
 # What the staged bytes depend on besides their sources: the time written into them and the
-# certificate that signs them. Rewritten only when either changes, which restages everything.
+# certificate and time-stamping server that sign them. Rewritten only when either changes, which restages everything.
 set(certificate "$ENV{SOLVARA_SIGN_PKCS12}")
 if(certificate AND EXISTS "${certificate}")
     file(SHA256 "${certificate}" certificate)
 endif()
 set(stage_inputs ${CMAKE_BINARY_DIR}/stage-inputs.txt)
 file(CONFIGURE OUTPUT ${stage_inputs}
-     CONTENT "SOURCE_DATE_EPOCH=$ENV{SOURCE_DATE_EPOCH}\ncertificate=${certificate}\n")
+     CONTENT "SOURCE_DATE_EPOCH=$ENV{SOURCE_DATE_EPOCH}\ncertificate=${certificate}\ntimestamps=$ENV{SOLVARA_SIGN_TIMESTAMP_URL}\n")
 set(staged)
 # solvara_stage(SOURCE FOLDER NAME [DEPENDENCY...]): SOURCE, stripped, as FOLDER/NAME.
 function(solvara_stage source folder name)
     set(target ${stage}/${folder}/${name})
     set(steps COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}/${folder}
               COMMAND ${CMAKE_STRIP} --strip-all -o ${target} ${source})
-    if(name STREQUAL "solvara.exe" AND CMAKE_HOST_UNIX)
+    if(CMAKE_HOST_UNIX)
         list(APPEND steps COMMAND ${sign} ${target})
     endif()
     add_custom_command(OUTPUT ${target} ${steps} DEPENDS ${source} ${stage_inputs} ${ARGN} VERBATIM)
@@ -41,6 +41,7 @@ foreach(library Qt6::Core|. Qt6::Gui|. Qt6::Widgets|. Qt6::QWindowsIntegrationPl
     list(GET library 0 target)
     list(GET library 1 folder)
     get_target_property(dll ${target} IMPORTED_LOCATION_RELEASE)
+    list(APPEND SOLVARA_SHIPPED_QT_DLLS ${dll})
     cmake_path(GET dll FILENAME name)
     solvara_stage(${dll} ${folder} ${name})
 endforeach()
@@ -97,4 +98,5 @@ include(cmake/installer/PersianTexts.cmake)
 set(CPACK_SOLVARA_LANGUAGE_FILES ${SOLVARA_INSTALLER_LANGUAGES})
 # makensis signs the uninstaller it packs and the installer it writes, as solvara.exe is.
 set(CPACK_SOLVARA_SIGN_TOOL ${sign})
+set(CPACK_SOLVARA_DESCRIBE_UNINSTALLER ${PROJECT_SOURCE_DIR}/scripts/lib/describe-uninstaller)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/installer/PackageNames.cmake)

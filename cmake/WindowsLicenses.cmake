@@ -40,6 +40,24 @@ math(EXPR length "${last} + ${tail} - ${first}")
 string(SUBSTRING "${text}" ${first} ${length} exception)
 file(WRITE ${licenses}/GCC-RUNTIME-LIBRARY-EXCEPTION.txt "${exception}\n")
 
+# What the Qt DLLs hold of other projects, with its licences in licenses/qt/, as Qt's own
+# attribution data names it for the DLLs that ship (scripts/lib/qt-notices).
+set(qt_dlls)
+foreach(dll IN LISTS SOLVARA_SHIPPED_QT_DLLS)
+    cmake_path(RELATIVE_PATH dll BASE_DIRECTORY ${SOLVARA_QT_PREFIX})
+    list(APPEND qt_dlls ${dll})
+endforeach()
+execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/lib/qt-notices ${SOLVARA_QT_PREFIX}
+                        ${licenses}/qt ${qt_dlls}
+                COMMAND_ERROR_IS_FATAL ANY)
+file(READ ${licenses}/qt/list.txt SOLVARA_QT_BUNDLED_NOTICES)
+file(REMOVE ${licenses}/qt/list.txt)
+string(REGEX REPLACE "\r?\n$" "" SOLVARA_QT_BUNDLED_NOTICES "${SOLVARA_QT_BUNDLED_NOTICES}")
 configure_file(${PROJECT_SOURCE_DIR}/resources/windows/THIRD-PARTY.txt.in
                ${licenses}/README.txt @ONLY NEWLINE_STYLE CRLF)
+# The style converts the template's line ends, not those of the list put into it.
+file(READ ${licenses}/README.txt readme)
+string(REPLACE "\r\n" "\n" readme "${readme}")
+string(REPLACE "\n" "\r\n" readme "${readme}")
+file(WRITE ${licenses}/README.txt "${readme}")
 install(DIRECTORY ${licenses}/ DESTINATION licenses)

@@ -94,16 +94,6 @@ solvara_source_date_epoch() {
         sort -n | tail -n 1 | cut -d. -f1
 }
 
-# check_signature FILE: where the build was given a certificate to verify against
-# (SOLVARA_SIGN_CA), FILE must carry a valid Authenticode signature by it; elsewhere says that
-# nothing was signed.
-check_signature() {
-    if [ -z "${SOLVARA_SIGN_CA:-}" ]; then
-        echo "$(basename "$1"): not signed (no certificate given)"
-    elif osslsigncode verify -CAfile "$SOLVARA_SIGN_CA" -in "$1" >/dev/null 2>&1; then
-        echo "$(basename "$1"): signature verified"
-    else
-        echo "$(basename "$1"): no valid signature" >&2
-        return 1
-    fi
-}
+# check_signature FILE-OR-FOLDER...: every Windows binary named, or in a folder named, is
+# signed (scripts/lib/check-signatures says how it checks).
+check_signature() { "$solvara_root/scripts/lib/check-signatures" "$@"; }
