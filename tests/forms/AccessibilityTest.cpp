@@ -300,10 +300,13 @@ TEST(Accessibility, TypeAheadInAClosedListSaysTheNewItemAlone) {
     RecordingPlatform platform(forms::platforms::toolkit());
     WindowWithList w;
     accessible(w.list); // a screen reader has looked at the list
-    QStringList inserted;
-    forms::accessibility::sendEventsTo([&inserted](QAccessibleEvent& event) {
+    // The new item as the toolkit version says it: announced, or inserted as the list's text.
+    QStringList said;
+    forms::accessibility::sendEventsTo([&said](QAccessibleEvent& event) {
         if (event.type() == QAccessible::TextInserted)
-            inserted << static_cast<QAccessibleTextInsertEvent&>(event).textInserted();
+            said << static_cast<QAccessibleTextInsertEvent&>(event).textInserted();
+        else if (const std::optional<QString> announced = forms::toolkit::announcedText(event))
+            said << *announced;
         EXPECT_NE(event.type(), QAccessible::Focus);
     });
     int unseenChanges = 0;
@@ -314,7 +317,7 @@ TEST(Accessibility, TypeAheadInAClosedListSaysTheNewItemAlone) {
     keyscript::type("۳{Up}{Up}{Down}"); // a Persian digit, as an ASCII one
     forms::accessibility::sendEventsTo(nullptr);
     EXPECT_EQ(w.list->currentIndex(), 1);
-    EXPECT_EQ(inserted, QStringList({"3 March", "2 February", "1 January", "2 February"}));
+    EXPECT_EQ(said, QStringList({"3 March", "2 February", "1 January", "2 February"}));
     EXPECT_EQ(unseenChanges, 0);
     keyscript::type("{A-Down}");
     ASSERT_TRUE(w.list->view()->isVisible());
