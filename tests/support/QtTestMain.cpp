@@ -4,6 +4,12 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <QListView>
+#include <QPixmap>
+#include <QStringListModel>
+#endif
+
 #ifndef SOLVARA_TEST_PLATFORM
 #ifdef _WIN32
 #define SOLVARA_TEST_PLATFORM "windows"
@@ -23,11 +29,30 @@ const QtMessageHandler platformMessages = qInstallMessageHandler(
             return;
         platformMessages(type, context, message);
     });
+#ifdef _WIN32
+// The Vista style (and the Windows 11 style, which builds on it) makes a hidden window for
+// the tree view's theme the first time it draws an item of a list, and Wine, unlike
+// Windows, hands that window the keyboard focus: the active window loses it, and a list
+// dropped down just then closes at once. The style draws one selected item here, before any
+// test, so that the window exists before a test meets it.
+void makeTheStylesHelperWindows() {
+    QStringListModel model({QStringLiteral("item")});
+    QListView view;
+    view.setModel(&model);
+    view.selectionModel()->select(model.index(0, 0), QItemSelectionModel::Select);
+    view.resize(80, 40);
+    QPixmap picture(view.size());
+    view.render(&picture);
+}
+#endif
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", SOLVARA_TEST_PLATFORM);
     QApplication application(argc, argv);
+#ifdef _WIN32
+    makeTheStylesHelperWindows();
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
