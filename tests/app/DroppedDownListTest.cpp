@@ -4,6 +4,7 @@
 
 #include "forms/application/SystemColours.h"
 #include "forms/platform/ToolkitPlatform.h"
+#include "forms/platform/ToolkitVersion.h"
 
 #include "support/FixedToday.h"
 #include "support/Ink.h"
@@ -35,7 +36,7 @@ struct DroppedDown {
 // the one under the pointer are drawn on the highlight, which is all ink, and are left out.
 void expectItemsAtTheirEdge(const DroppedDown& c) {
     SCOPED_TRACE(c.name);
-    QApplication::setActiveWindow(c.list->window());
+    forms::toolkit::activate(*c.list->window());
     c.list->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return c.list->hasFocus(); }, 30000));
     keyscript::type(c.key);

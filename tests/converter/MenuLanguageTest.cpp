@@ -130,7 +130,7 @@ TEST_F(MenuLanguage, NoMenuOffersControlCharacters) {
     };
     for (const auto& [name, control] : controls) {
         SCOPED_TRACE(name);
-        QApplication::setActiveWindow(control->window());
+        forms::toolkit::activate(*control->window());
         QMenu* menu = menuOf(control);
         ASSERT_NE(menu, nullptr);
         QStringList submenus;

@@ -300,10 +300,12 @@ TEST(Accessibility, TypeAheadInAClosedListSaysTheNewItemAlone) {
     RecordingPlatform platform(forms::platforms::toolkit());
     WindowWithList w;
     accessible(w.list); // a screen reader has looked at the list
-    QStringList inserted;
-    forms::accessibility::sendEventsTo([&inserted](QAccessibleEvent& event) {
-        if (event.type() == QAccessible::TextInserted)
-            inserted << static_cast<QAccessibleTextInsertEvent&>(event).textInserted();
+    QStringList presented; // inserted as the list's text (Qt 6.4), or announced (Qt 6.8)
+    forms::accessibility::sendEventsTo([&presented](QAccessibleEvent& event) {
+        if (event.type() == QAccessible::TextInserted && !forms::toolkit::kRaisesAnnouncements)
+            presented << static_cast<QAccessibleTextInsertEvent&>(event).textInserted();
+        if (const auto announced = forms::toolkit::announcedText(event))
+            presented << *announced;
         EXPECT_NE(event.type(), QAccessible::Focus);
     });
     int unseenChanges = 0;
@@ -314,7 +316,7 @@ TEST(Accessibility, TypeAheadInAClosedListSaysTheNewItemAlone) {
     keyscript::type("۳{Up}{Up}{Down}"); // a Persian digit, as an ASCII one
     forms::accessibility::sendEventsTo(nullptr);
     EXPECT_EQ(w.list->currentIndex(), 1);
-    EXPECT_EQ(inserted, QStringList({"3 March", "2 February", "1 January", "2 February"}));
+    EXPECT_EQ(presented, QStringList({"3 March", "2 February", "1 January", "2 February"}));
     EXPECT_EQ(unseenChanges, 0);
     keyscript::type("{A-Down}");
     ASSERT_TRUE(w.list->view()->isVisible());

@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 #include "converter/Unit1.h"
 #include "daysbetween/Unit2.h"
+#include "forms/platform/ToolkitVersion.h"
 
 #include "support/KeyScript.h"
 
@@ -32,7 +33,7 @@ inline TForm1* start(app::ProgramWindowsPtr& windows) {
 // Ctrl+D to the focused control of the active main window. The days-between window once it
 // is on the screen, else nullptr.
 inline TDaysBetweenF* openDaysBetween(TForm1& form) {
-    QApplication::setActiveWindow(&form);
+    forms::toolkit::activate(form);
     keyscript::type("{C-D}");
     TDaysBetweenF* dialog = daysBetween();
     return dialog && QTest::qWaitForWindowExposed(dialog, 30000) ? dialog : nullptr;
