@@ -311,10 +311,11 @@ QAccessibleInterface* announcementOf(QWidget& window) {
     return QAccessible::queryAccessibleInterface(announcement);
 }
 
-void sendAnnouncement(QWidget& window, const QString& text) {
+void sendAnnouncement(QWidget& window, const QString& text, bool beforeBox) {
     if constexpr (toolkit::kRaisesAnnouncements) {
         // The toolkit's own announcement, which every platform's bridge passes on.
-        toolkit::sendAnnouncement(window, text, send);
+        toolkit::sendAnnouncement(window, text, send,
+                                  beforeBox && displayPlatform().screenReadersUseAtSpi());
         return;
     }
     QAccessibleInterface* announcement = announcementOf(window);
@@ -326,17 +327,27 @@ void sendAnnouncement(QWidget& window, const QString& text) {
     displayPlatform().announce(window, text);
 }
 
-void announce(QWidget& control, const QString& text) {
+namespace {
+void queueAnnouncement(QWidget& control, const QString& text, bool beforeBox) {
     if (text.isEmpty() || !listening())
         return;
     QPointer<QWidget> window = control.window();
     QMetaObject::invokeMethod(
         window,
-        [window, text] {
+        [window, text, beforeBox] {
             if (window)
-                sendAnnouncement(*window, text);
+                sendAnnouncement(*window, text, beforeBox);
         },
         Qt::QueuedConnection);
+}
+} // namespace
+
+void announce(QWidget& control, const QString& text) {
+    queueAnnouncement(control, text, false);
+}
+
+void announceBeforeBox(QWidget& control, const QString& text) {
+    queueAnnouncement(control, text, true);
 }
 
 // Orca hears neither the current item of a list that drops down nor the focus that comes
