@@ -45,11 +45,11 @@ TForm1::TForm1(QWidget* parent) : forms::Form(parent) {
                 // it before the error box (the error report lets queued announcements go first).
                 const QList<const forms::Edit*> emptied = converter::emptiedSince(offsets);
                 if (resultLineWritten_)
-                    forms::accessibility::announceBeforeBox(
+                    forms::accessibility::announce(
                         *RLabel, converter::abandonedConversionAnnouncement(*this, emptied));
                 else
-                    forms::accessibility::announceBeforeBox(
-                        *CBtn, converter::emptiedAnnouncement(*this, emptied));
+                    forms::accessibility::announce(*CBtn,
+                                                   converter::emptiedAnnouncement(*this, emptied));
                 throw;
             }
             if (resultLineWritten_)

@@ -311,11 +311,10 @@ QAccessibleInterface* announcementOf(QWidget& window) {
     return QAccessible::queryAccessibleInterface(announcement);
 }
 
-void sendAnnouncement(QWidget& window, const QString& text, bool beforeBox) {
+void sendAnnouncement(QWidget& window, const QString& text) {
     if constexpr (toolkit::kRaisesAnnouncements) {
         // The toolkit's own announcement, which every platform's bridge passes on.
-        toolkit::sendAnnouncement(window, text, send,
-                                  beforeBox && displayPlatform().screenReadersUseAtSpi());
+        toolkit::sendAnnouncement(window, text, send);
         return;
     }
     QAccessibleInterface* announcement = announcementOf(window);
@@ -327,27 +326,17 @@ void sendAnnouncement(QWidget& window, const QString& text, bool beforeBox) {
     displayPlatform().announce(window, text);
 }
 
-namespace {
-void queueAnnouncement(QWidget& control, const QString& text, bool beforeBox) {
+void announce(QWidget& control, const QString& text) {
     if (text.isEmpty() || !listening())
         return;
     QPointer<QWidget> window = control.window();
     QMetaObject::invokeMethod(
         window,
-        [window, text, beforeBox] {
+        [window, text] {
             if (window)
-                sendAnnouncement(*window, text, beforeBox);
+                sendAnnouncement(*window, text);
         },
         Qt::QueuedConnection);
-}
-} // namespace
-
-void announce(QWidget& control, const QString& text) {
-    queueAnnouncement(control, text, false);
-}
-
-void announceBeforeBox(QWidget& control, const QString& text) {
-    queueAnnouncement(control, text, true);
 }
 
 // Orca hears neither the current item of a list that drops down nor the focus that comes

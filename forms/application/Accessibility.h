@@ -39,10 +39,6 @@ void install();
 // events already queued (so after what the command itself changed), without moving the focus.
 // Nothing happens while no screen reader listens.
 void announce(QWidget& control, const QString& text);
-// The same, for what must be heard before a message box that comes next: Orca 48 takes a
-// window's activation before a polite announcement that came first, so on AT-SPI the
-// toolkit's announcement is then assertive.
-void announceBeforeBox(QWidget& control, const QString& text);
 
 // A toggle completed a click.
 void toggleClicked(QAbstractButton& toggle);
@@ -60,6 +56,6 @@ void sendEventsTo(std::function<void(QAccessibleEvent& event)> sink);
 QAccessibleInterface* announcementOf(QWidget& window);
 // Sends the announcement at once (the toolkit's, or the notification and the display
 // platform's own): what announce() queues.
-void sendAnnouncement(QWidget& window, const QString& text, bool beforeBox = false);
+void sendAnnouncement(QWidget& window, const QString& text);
 
 } // namespace forms::accessibility

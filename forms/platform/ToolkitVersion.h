@@ -35,15 +35,12 @@ inline constexpr bool kFieldFocusWantsReordering = QT_VERSION < QT_VERSION_CHECK
 // there the toolkit's interface stays.
 inline constexpr bool kLabelsPlaceTheirCharacters = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
-// Hands `send` the toolkit's announcement of `text` for `source`, polite or `assertive`,
-// where the toolkit raises announcements; does nothing where it does not.
+// Hands `send` the toolkit's announcement of `text` for `source`, where the toolkit raises
+// announcements; does nothing where it does not.
 inline void sendAnnouncement([[maybe_unused]] QObject& source, [[maybe_unused]] const QString& text,
-                             [[maybe_unused]] const std::function<void(QAccessibleEvent&)>& send,
-                             [[maybe_unused]] bool assertive = false) {
+                             [[maybe_unused]] const std::function<void(QAccessibleEvent&)>& send) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent announcement(&source, text);
-    if (assertive)
-        announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
     send(announcement);
 #endif
 }
