@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -341,8 +342,16 @@ void announce(QWidget& control, const QString& text) {
 // Orca hears neither the current item of a list that drops down nor the focus that comes
 // back to the list when it closes.
 void listDroppedDown(QComboBox& list) {
-    if (listening() && displayPlatform().screenReadersUseAtSpi() && list.currentIndex() >= 0)
+    if (!listening() || !displayPlatform().screenReadersUseAtSpi())
+        return;
+    if (list.currentIndex() >= 0)
         presentCurrentItem(list);
+    // The toolkit grabs the keyboard for the list that drops down, and a screen reader that
+    // takes its keys by grabs of its own (Orca 48 on X11: where-am-I on the keypad Enter)
+    // then never gets them: the list picked its item instead. Without the grab the keys still
+    // reach the list, through the window that keeps the focus.
+    if (QWindow* dropped = list.view()->window()->windowHandle())
+        dropped->setKeyboardGrabEnabled(false);
 }
 
 // The list is its window's focus widget again; the application's focus comes back to it
