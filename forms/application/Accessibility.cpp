@@ -176,14 +176,6 @@ public:
             return QRect();
         return itemRect().translated(list()->mapToGlobal(QPoint(0, 0)));
     }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    // One run of plain text over the whole item.
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return QString();
-    }
 
 private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
