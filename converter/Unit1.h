@@ -1,6 +1,7 @@
 #pragma once
 // The main window: three calendar rows, the offset row, the result line and the
-// today, clear and stay-on-top buttons.
+// today, clear and stay-on-top buttons. What it says beyond its controls' own words is
+// SpokenFeedback's, which wraps the handlers the window binds.
 
 #include "CalendarDate.h"
 #include "CalendarRow.h"
