@@ -18,6 +18,9 @@ class Start:
     # that shows they were taken, with its text
     prepare: list = field(default_factory=list)
     focus: tuple = ("روز ميلادى", TEXT)
+    # what Orca says of the prepared state, a while after the keys (the days-between
+    # window's count): heard before the focus moves on
+    heard: list = field(default_factory=list)
 
 
 @dataclass
@@ -47,11 +50,11 @@ WHERE_AM_I = "key KP_Enter"
 CURRENT_LINE, CURRENT_WORD = "key KP_Up", "key KP_Begin"
 REVIEWED_OBJECT = "keydown Insert key KP_Begin keyup Insert"
 # The rows converted from 20 March 2024 and the Shamsi row from 1403/1/2.
-# A field's text is emptied by Backspace, not selected and typed over: Orca 43 says a
-# selection replaced so, after a focus that selected nothing, as "Text unselected.".
-EMPTY = "key End BackSpace BackSpace BackSpace BackSpace BackSpace"
-CONVERTED_20_MARCH = [("روز ميلادى", TEXT, EMPTY + " 2 0 Return", ("روز شمسى", TEXT, "1"))]
-CONVERTED_SHAMSI_2 = [("روز شمسى", TEXT, EMPTY + " 2 Return", ("روز ميلادى", TEXT, "21"))]
+# A field takes the focus with its text selected: what is typed replaces it, Backspace
+# empties it (a key that only moved the caret would unselect it, and Orca says so).
+EMPTY = "key BackSpace"
+CONVERTED_20_MARCH = [("روز ميلادى", TEXT, "key 2 0 Return", ("روز شمسى", TEXT, "1"))]
+CONVERTED_SHAMSI_2 = [("روز شمسى", TEXT, "key 2 Return", ("روز ميلادى", TEXT, "21"))]
 
 
 def typed(name, keys, text):
@@ -59,16 +62,17 @@ def typed(name, keys, text):
     return (name, TEXT, keys, (name, TEXT, text))
 
 
-def miladi_first(name):
-    return (name, LIST, "key Home", (name, LIST, "ميلادي"))
+def miladi(name):
+    """The calendar list NAME on Miladi, its last item and the one it starts on."""
+    return (name, LIST, "key End", (name, LIST, "ميلادي"))
 
 
 
-# Both dates in the Miladi calendar (the lists' first choice): 1/1/2024 and 1/3/2024.
+# Both dates in the Miladi calendar: 1/1/2024 and 1/3/2024.
 DATE_FIELDS = [("روز تاريخ اول", "1"), ("ماه تاريخ اول", "1"), ("سال تاريخ اول", "2024"),
                ("روز تاريخ دوم", "1"), ("ماه تاريخ دوم", "3"), ("سال تاريخ دوم", "2024")]
-CALENDARS = [miladi_first("تقويم تاريخ اول"), miladi_first("تقويم تاريخ دوم")]
-TWO_DATES = CALENDARS + [typed(name, EMPTY + " " + " ".join(digits), digits)
+CALENDARS = [miladi("تقويم تاريخ اول"), miladi("تقويم تاريخ دوم")]
+TWO_DATES = CALENDARS + [typed(name, "key " + " ".join(digits), digits)
                          for name, digits in DATE_FIELDS]
 EMPTY_DATES = CALENDARS + [typed(name, EMPTY, "") for name, _ in DATE_FIELDS]
 TWO_DATES_SAID = "دو شنبه، جمعه، 60 روز"
@@ -256,9 +260,9 @@ CASES = [
          steps=[Step("key shift+Tab", says=["روز شمسى"]),
                 Step("key 3 Return", says=["ميلادى 22 March 2024", "پاک: سال ها + / -"])]),
     Case("a result line before the error",
-         start=Start(prepare=[typed("روز ميلادى", EMPTY + " 3 1", "31"),
+         start=Start(prepare=[typed("روز ميلادى", "key 3 1", "31"),
                               ("ماه ميلادى", LIST, "key End", ("ماه ميلادى", LIST, "12 December")),
-                              typed("سال ميلادى", EMPTY + " 9 9 9 9", "9999"),
+                              typed("سال ميلادى", "key 9 9 9 9", "9999"),
                               typed("روزها + / -", "key 1", "1")], focus=("روز ميلادى", TEXT)),
          steps=[Step("key Return", says=["ميلادى : 10000/1/1", "Invalid argument to date encode"],
                      check=line_before_box),
@@ -276,26 +280,26 @@ CASES = [
     # The second date loses its weekday (its year emptied): said so, and no count; typed
     # again, both weekdays and the count.
     Case("a date that lost its weekday",
-         start=Start(DAYS_BETWEEN, TWO_DATES, ("سال تاريخ دوم", TEXT)), steps=[
-             Step("key ctrl+a BackSpace", says=["دو شنبه، تاريخ دوم"], check=no_count),
+         start=Start(DAYS_BETWEEN, TWO_DATES, heard=[TWO_DATES_SAID], focus=("سال تاريخ دوم", TEXT)), steps=[
+             Step(EMPTY, says=["دو شنبه، تاريخ دوم"], check=no_count),
              Step("key --delay 150 2 0 2 4", says=[TWO_DATES_SAID])]),
     Case("Ctrl+Shift+C in the days-between window",
-         start=Start(DAYS_BETWEEN, TWO_DATES, ("سال تاريخ دوم", TEXT)),
+         start=Start(DAYS_BETWEEN, TWO_DATES, heard=[TWO_DATES_SAID], focus=("سال تاريخ دوم", TEXT)),
          steps=[Step("key ctrl+shift+c", says=["60"])]),
     # Back to the second date's one-digit month: heard whole; its context menu.
     Case("the second month and its menu",
-         start=Start(DAYS_BETWEEN, TWO_DATES, ("سال تاريخ دوم", TEXT)), steps=[
+         start=Start(DAYS_BETWEEN, TWO_DATES, heard=[TWO_DATES_SAID], focus=("سال تاريخ دوم", TEXT)), steps=[
              Step("key shift+Tab", says=["ماه تاريخ دوم text", "3 selected"]),
              Step("key Menu", **menu("Undo", "Cut:enabled", "Copy:enabled", "Redo:disabled")),
              Step("key Escape", says=["ماه تاريخ دوم text"])]),
-    Case("the count's menu", start=Start(DAYS_BETWEEN, TWO_DATES, ("سال تاريخ دوم", TEXT)), steps=[
+    Case("the count's menu", start=Start(DAYS_BETWEEN, TWO_DATES, heard=[TWO_DATES_SAID], focus=("سال تاريخ دوم", TEXT)), steps=[
         Step(act=lambda run: run.review_to("60")),
         Step("key KP_Multiply", **menu("Select All", "Copy:disabled", "Select All:enabled")),
         Step("key Escape", says=["سال تاريخ دوم"])]),
     # Type-ahead on the first date's closed calendar list: ق picks Ghamari, said alone;
     # Down, Miladi again; flat review's current line reads the list's item, not its name.
     Case("type-ahead on the calendar list",
-         start=Start(DAYS_BETWEEN, TWO_DATES, ("تقويم تاريخ اول", LIST)), steps=[
+         start=Start(DAYS_BETWEEN, TWO_DATES, heard=[TWO_DATES_SAID], focus=("تقويم تاريخ اول", LIST)), steps=[
              Step("type --delay 200 ق", says=["قمري"], never=["List with"]),
              Step("key Down", says=["ميلادي"]),
              Step(CURRENT_LINE, says=["ميلادي"], never=["تقويم تاريخ اول"])]),
