@@ -30,6 +30,10 @@ class Unreachable(Exception):
     """A control that is not in the tree, or does not take the focus."""
 
 
+# Role names as AT-SPI gives them: newer versions name a push button "button".
+SAME_ROLES = {"push button": {"push button", "button"}}
+
+
 class Application:
     def __init__(self, name):
         self.name = name
@@ -46,8 +50,10 @@ class Application:
 
     def find(self, name, role):
         """The first control named NAME with the role ROLE ("text", "combo box", ...)."""
+        roles = SAME_ROLES.get(role, {role})
+
         def walk(node):
-            if node.get_name() == name and node.get_role_name() == role:
+            if node.get_name() == name and node.get_role_name() in roles:
                 return node
             for i in range(node.get_child_count()):
                 child = node.get_child_at_index(i)
