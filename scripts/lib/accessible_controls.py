@@ -11,7 +11,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 
 def wait_until(seconds, predicate):
-    """predicate's value once true, polled four times a second; None at the deadline. A call
+    """predicate's value once true, polled ten times a second; None at the deadline. A call
     into a program that is busy answers with an error, which counts as not yet."""
     deadline = time.monotonic() + seconds
     while True:
@@ -23,7 +23,7 @@ def wait_until(seconds, predicate):
             pass
         if time.monotonic() >= deadline:
             return None
-        time.sleep(0.25)
+        time.sleep(0.1)
 
 
 class Unreachable(Exception):

@@ -7,16 +7,29 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' *\[?\{.*$")
 
 
 class OrcaLog:
+    """The log as far as Orca has written whole lines, read on from where it was last read."""
+
     def __init__(self, path):
-        self.path = path
+        self.path, self.read_to, self._lines, self.queued = path, 0, [], set()
 
     def lines(self):
         with open(self.path, "rb") as log:
-            return log.read().decode("utf-8", "replace").replace("\r", "").split("\n")
+            log.seek(self.read_to)
+            new = log.read()
+        whole = new[:new.rfind(b"\n") + 1]
+        self.read_to += len(whole)
+        for line in whole.decode("utf-8", "replace").replace("\r", "").split("\n")[:-1]:
+            self._lines.append(line)
+            # Orca 48 numbers the events it queues and takes; Orca 43 does not.
+            if re.search(r"EVENT MANAGER: Queued .*counter: [0-9]+", line):
+                self.queued.add(line.split()[-1])
+            elif re.search(r"EVENT MANAGER: Dequeued .*counter: [0-9]+", line):
+                self.queued.discard(line.split()[-1])
+        return self._lines
 
     def mark(self):
         """A place in the log: what Orca says from now on comes after it."""
-        return len(self.lines()) - 1
+        return len(self.lines())
 
     def records(self, since):
         """The log's entries after line SINCE (an entry of several lines continues on lines
@@ -58,13 +71,8 @@ class OrcaLog:
     def caught_up(self):
         """Orca has taken every event it queued (Orca 48 numbers them in its log; Orca 43,
         which does not, handles each as it comes)."""
-        queued = set()
-        for line in self.lines():
-            if re.search(r"EVENT MANAGER: Queued .*counter: [0-9]+", line):
-                queued.add(line.split()[-1])
-            elif re.search(r"EVENT MANAGER: Dequeued .*counter: [0-9]+", line):
-                queued.discard(line.split()[-1])
-        return not queued
+        self.lines()
+        return not self.queued
 
     def unselected_not_by_editing(self, since):
         """Each "Text unselected." after line SINCE that Orca did not put down to an edit,

@@ -19,7 +19,7 @@ class Start:
     prepare: list = field(default_factory=list)
     focus: tuple = ("روز ميلادى", TEXT)
     # what Orca says of the prepared state, a while after the keys (the days-between
-    # window's count): heard before the focus moves on
+    # window's count): heard before the focus moves on, unless no keys were needed
     heard: list = field(default_factory=list)
 
 
