@@ -78,6 +78,11 @@ EMPTY_DATES = CALENDARS + [typed(name, EMPTY, "") for name, _ in DATE_FIELDS]
 TWO_DATES_SAID = "دو شنبه، جمعه، 60 روز"
 
 
+def dates_typed(focus=("سال تاريخ دوم", TEXT)):
+    """The days-between window with the two dates, the focus on FOCUS."""
+    return Start(DAYS_BETWEEN, TWO_DATES, focus, heard=[TWO_DATES_SAID])
+
+
 def menu(first, *entries):
     """A context menu opened: Orca said its first enabled entry FIRST as it opened, and the
     application's tree holds the menu with every entry (NAME:enabled or NAME:disabled)."""
@@ -94,8 +99,8 @@ TAB_ORDER = [("روز ميلادى",), ("ماه ميلادى",), ("سال ميل
 
 def no_row_named(run, since):
     """A conversion's own writes to the other rows name no row."""
-    run.never_alone_matching(since, r"(notification )?(ميلادى|قمرى)\.?",
-                             "the conversion's own writes named a row")
+    run.never_matching(since, r"(notification )?(ميلادى|قمرى)\.?",
+                       "the conversion's own writes named a row")
 
 
 def line_before_box(run, since):
@@ -161,7 +166,8 @@ CASES = [
     Case("a conversion", start=Start(focus=("ماه ميلادى", LIST)), steps=[
         Step("key shift+Tab", says=["25 selected"]),
         Step("key --delay 150 2 0 Return",
-             says=["2024/3/20", "اختلاف با امروز 5 روز", "شمسى 1 فروردين 1403", "قمرى 10 رمضان 1445"],
+             says=["2024/3/20", "اختلاف با امروز 5 روز", "شمسى 1 فروردين 1403",
+                   "قمرى 10 رمضان 1445"],
              never=["1403/1/1"])]),
     Case("Tab to the month list", [Step("key Tab", says=["ماه ميلادى", "March"])]),
     # A change of a list says the month alone; where-am-I names the list and its month;
@@ -215,15 +221,15 @@ CASES = [
     # A digit in the Shamsi day makes its row the one Enter converts, which is said once;
     # where-am-I says the digit, not the month list's item beside it, and names the row.
     # Enter converts it; the rows the command writes are no edit of the user's.
-    Case("an edit in another row", start=Start(prepare=CONVERTED_20_MARCH, focus=("ماه شمسى", LIST)),
-         steps=[Step("key shift+Tab", says=["روز شمسى", "1 selected"]),
-                Step("key 2", announced=["شمسى"]),
-                # Orca 48 keeps the descriptions it said for up to 2 s, and would read the
-                # old one in that time (it says the new description as it changes).
-                Step(WHERE_AM_I, settle=3, says=["تبديل شمسى"], alone=["2."],
-                     never=[" 1 فروردين"]),
-                Step("key Return", says=["1403/1/2", "ميلادى 21 March 2024", "قمرى 11 رمضان 1445"],
-                     check=no_row_named)]),
+    Case("an edit in another row",
+         start=Start(prepare=CONVERTED_20_MARCH, focus=("ماه شمسى", LIST)), steps=[
+             Step("key shift+Tab", says=["روز شمسى", "1 selected"]),
+             Step("key 2", announced=["شمسى"]),
+             # Orca 48 keeps the descriptions it said for up to 2 s, and would read the old
+             # one in that time (it says the new description as it changes).
+             Step(WHERE_AM_I, settle=3, says=["تبديل شمسى"], alone=["2."], never=[" 1 فروردين"]),
+             Step("key Return", says=["1403/1/2", "ميلادى 21 March 2024", "قمرى 11 رمضان 1445"],
+                  check=no_row_named)]),
     # The result line's context menu, by flat review and its right click (keypad *).
     Case("the result line's menu", [
         Step(act=lambda run: run.review_to("اختلاف")),
@@ -280,26 +286,26 @@ CASES = [
     # The second date loses its weekday (its year emptied): said so, and no count; typed
     # again, both weekdays and the count.
     Case("a date that lost its weekday",
-         start=Start(DAYS_BETWEEN, TWO_DATES, heard=[TWO_DATES_SAID], focus=("سال تاريخ دوم", TEXT)), steps=[
+         start=dates_typed(), steps=[
              Step(EMPTY, says=["دو شنبه، تاريخ دوم"], check=no_count),
              Step("key --delay 150 2 0 2 4", says=[TWO_DATES_SAID])]),
     Case("Ctrl+Shift+C in the days-between window",
-         start=Start(DAYS_BETWEEN, TWO_DATES, heard=[TWO_DATES_SAID], focus=("سال تاريخ دوم", TEXT)),
+         start=dates_typed(),
          steps=[Step("key ctrl+shift+c", says=["60"])]),
     # Back to the second date's one-digit month: heard whole; its context menu.
     Case("the second month and its menu",
-         start=Start(DAYS_BETWEEN, TWO_DATES, heard=[TWO_DATES_SAID], focus=("سال تاريخ دوم", TEXT)), steps=[
+         start=dates_typed(), steps=[
              Step("key shift+Tab", says=["ماه تاريخ دوم text", "3 selected"]),
              Step("key Menu", **menu("Undo", "Cut:enabled", "Copy:enabled", "Redo:disabled")),
              Step("key Escape", says=["ماه تاريخ دوم text"])]),
-    Case("the count's menu", start=Start(DAYS_BETWEEN, TWO_DATES, heard=[TWO_DATES_SAID], focus=("سال تاريخ دوم", TEXT)), steps=[
+    Case("the count's menu", start=dates_typed(), steps=[
         Step(act=lambda run: run.review_to("60")),
         Step("key KP_Multiply", **menu("Select All", "Copy:disabled", "Select All:enabled")),
         Step("key Escape", says=["سال تاريخ دوم"])]),
     # Type-ahead on the first date's closed calendar list: ق picks Ghamari, said alone;
     # Down, Miladi again; flat review's current line reads the list's item, not its name.
     Case("type-ahead on the calendar list",
-         start=Start(DAYS_BETWEEN, TWO_DATES, heard=[TWO_DATES_SAID], focus=("تقويم تاريخ اول", LIST)), steps=[
+         start=dates_typed(("تقويم تاريخ اول", LIST)), steps=[
              Step("type --delay 200 ق", says=["قمري"], never=["List with"]),
              Step("key Down", says=["ميلادي"]),
              Step(CURRENT_LINE, says=["ميلادي"], never=["تقويم تاريخ اول"])]),
