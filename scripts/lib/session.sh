@@ -3,10 +3,12 @@
 #   session_x_server RUNTIME   Xvfb on a free display; sets session_display and session_xvfb
 #   session_desktop RUNTIME    on that display, a session bus with the accessibility bus and
 #                              a window manager (exports DISPLAY and DBUS_SESSION_BUS_ADDRESS)
+# shellcheck shell=bash
 session_pids=()
 
 session_x_server() {
     # Xvfb picks a free display itself and writes its number once it accepts clients.
+    # shellcheck disable=SC2086 # solvara_xvfb_args (common.sh) holds several arguments
     Xvfb -displayfd 3 $solvara_xvfb_args 3>"$1/display" >"$1/xvfb.log" 2>&1 &
     session_xvfb=$!
     session_pids+=($session_xvfb)
