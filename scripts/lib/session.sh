@@ -11,7 +11,7 @@ session_x_server() {
     # shellcheck disable=SC2086 # solvara_xvfb_args (common.sh) holds several arguments
     Xvfb -displayfd 3 $solvara_xvfb_args 3>"$1/display" >"$1/xvfb.log" 2>&1 &
     session_xvfb=$!
-    session_pids+=($session_xvfb)
+    session_pids+=("$session_xvfb")
     wait_for_nonempty_file "$1/display" 60 || { echo "Xvfb did not start" >&2; exit 1; }
     session_display=:$(cat "$1/display")
 }
