@@ -2,7 +2,7 @@
 
 #include "forms/controls/ComboBox.h"
 
-#include "forms/application/Accessibility.h"
+#include "forms/accessible/Accessibility.h"
 #include "forms/controls/DropDownReadingOrder.h"
 #include "forms/controls/TypedDigits.h"
 

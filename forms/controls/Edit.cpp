@@ -3,7 +3,7 @@
 #include "forms/controls/Edit.h"
 
 #include "forms/application/MenuLanguage.h"
-#include "forms/controls/EditAccessible.h"
+#include "forms/accessible/EditAccessible.h"
 #include "forms/controls/TypedDigits.h"
 
 #include <QEvent>

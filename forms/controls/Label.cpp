@@ -4,7 +4,7 @@
 
 #include "forms/application/DisplayText.h"
 #include "forms/application/MenuLanguage.h"
-#include "forms/controls/LabelAccessible.h"
+#include "forms/accessible/LabelAccessible.h"
 #include "forms/platform/ToolkitVersion.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "forms/controls/ToggleButton.h"
 
-#include "forms/application/Accessibility.h"
+#include "forms/accessible/Accessibility.h"
 
 namespace forms {
 

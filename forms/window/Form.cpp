@@ -2,7 +2,7 @@
 
 #include "forms/window/Form.h"
 
-#include "forms/application/Accessibility.h"
+#include "forms/accessible/Accessibility.h"
 #include "forms/application/Application.h"
 #include "forms/application/DisplayText.h"
 #include "forms/controls/Button.h"

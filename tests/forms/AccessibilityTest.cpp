@@ -1,8 +1,8 @@
 // What a screen reader is told of the forms layer's controls, read through the same
 // accessible interfaces that the platform's bridge reads.
 
-#include "forms/application/Accessibility.h"
-#include "forms/application/PopupMenus.h"
+#include "forms/accessible/Accessibility.h"
+#include "forms/accessible/OpenMenus.h"
 #include "forms/controls/ComboBox.h"
 #include "forms/controls/Edit.h"
 #include "forms/controls/Label.h"

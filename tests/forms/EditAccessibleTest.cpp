@@ -4,7 +4,7 @@
 
 #include "forms/controls/ComboBox.h"
 #include "forms/controls/Edit.h"
-#include "forms/controls/EditAccessible.h"
+#include "forms/accessible/EditAccessible.h"
 #include "forms/window/Form.h"
 #include "forms/platform/ToolkitVersion.h"
 

@@ -7,7 +7,7 @@
 
 #include "converter/Unit1.h"
 #include "daysbetween/Unit2.h"
-#include "forms/application/PausedAnnouncement.h"
+#include "forms/accessible/PausedAnnouncement.h"
 #include "forms/platform/ToolkitVersion.h"
 
 #include "support/FixedToday.h"

@@ -1,6 +1,6 @@
 // A field's focus-in after the focus report, while a screen reader listens.
 
-#include "forms/application/FieldFocusOrder.h"
+#include "forms/accessible/FieldFocusOrder.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // An announcement made once changes pause.
 
-#include "forms/application/PausedAnnouncement.h"
+#include "forms/accessible/PausedAnnouncement.h"
 
-#include "forms/application/Accessibility.h"
+#include "forms/accessible/Accessibility.h"
 
 #include <QWidget>
 

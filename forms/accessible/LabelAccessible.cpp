@@ -1,8 +1,8 @@
 // A label's accessible text, and where each character stands on screen.
 
-#include "forms/controls/LabelAccessible.h"
+#include "forms/accessible/LabelAccessible.h"
 
-#include "forms/application/ReadOnlyText.h"
+#include "forms/accessible/ReadOnlyText.h"
 #include "forms/controls/Label.h"
 
 #include <QAccessible>

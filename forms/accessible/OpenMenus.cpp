@@ -1,6 +1,6 @@
 // Open popup menus among the application's accessible children.
 
-#include "forms/application/PopupMenus.h"
+#include "forms/accessible/OpenMenus.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>

@@ -1,10 +1,10 @@
 // What a screen reader is told of the program's controls and windows, and when.
 
-#include "forms/application/Accessibility.h"
+#include "forms/accessible/Accessibility.h"
 
-#include "forms/application/FieldFocusOrder.h"
-#include "forms/application/PopupMenus.h"
-#include "forms/application/ReadOnlyText.h"
+#include "forms/accessible/FieldFocusOrder.h"
+#include "forms/accessible/OpenMenus.h"
+#include "forms/accessible/ReadOnlyText.h"
 #include "forms/platform/DisplayPlatform.h"
 #include "forms/platform/ToolkitVersion.h"
 

@@ -1,7 +1,7 @@
 // An edit field's accessible text: the whole text in one attribute run, and where each
 // character stands on screen.
 
-#include "forms/controls/EditAccessible.h"
+#include "forms/accessible/EditAccessible.h"
 
 #include "forms/controls/Edit.h"
 
