@@ -6,7 +6,7 @@
 #include "forms/accessible/OpenMenus.h"
 #include "forms/accessible/ReadOnlyText.h"
 #include "forms/platform/DisplayPlatform.h"
-#include "forms/platform/ToolkitVersion.h"
+#include "forms/accessible/ToolkitVersion.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -10,9 +10,9 @@
 // - a toggle's press and toggle actions click it, so its handler runs as for a mouse click;
 // - while a screen reader listens, a field takes its focus-in after the toolkit's focus
 //   report, so that Orca names the field instead of silently following its caret (where
-//   the toolkit needs it: forms/platform/ToolkitVersion.h);
+//   the toolkit needs it: forms/accessible/ToolkitVersion.h);
 // - announcements: text spoken at once, without moving the focus, for its window. Where the
-//   toolkit raises announcements (forms/platform/ToolkitVersion.h), they are its own, on
+//   toolkit raises announcements (forms/accessible/ToolkitVersion.h), they are its own, on
 //   every platform; where it does not (Qt 6.4), each is a notification of the window for
 //   Orca, and the display platform raises it its own way as well for the screen readers
 //   that watch no notification objects (Windows). A toggle announces the layout's

@@ -12,7 +12,7 @@ namespace forms {
 class Label;
 
 // Gives every forms::Label this interface, once; each label's constructor calls it where the
-// labels place their characters (forms/platform/ToolkitVersion.h).
+// labels place their characters (forms/accessible/ToolkitVersion.h).
 void installLabelAccessible();
 
 // The interface of `label` (made on first use and owned by the toolkit's cache). For the tests.

@@ -5,7 +5,7 @@
 #include "forms/application/DisplayText.h"
 #include "forms/application/MenuLanguage.h"
 #include "forms/accessible/LabelAccessible.h"
-#include "forms/platform/ToolkitVersion.h"
+#include "forms/accessible/ToolkitVersion.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,8 +3,8 @@
 // announced, with its unit, once typing pauses.
 
 #include "daysbetween/Unit2.h"
-#include "forms/platform/ToolkitVersion.h"
 
+#include "support/ActiveWindow.h"
 #include "support/KeyScript.h"
 #include "support/QtPrinters.h"
 #include "support/RecordedAccessibilityEvents.h"
@@ -36,7 +36,7 @@ class ShownDialog : public ::testing::Test {
 protected:
     void SetUp() override {
         dialog.show();
-        forms::toolkit::activate(dialog);
+        support::activate(dialog);
         QTest::mouseClick(dialog.d1e, Qt::LeftButton);
     }
     forms::accessibility::PausedAnnouncement& countHeard() {

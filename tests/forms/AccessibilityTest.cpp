@@ -9,9 +9,10 @@
 #include "forms/controls/ToggleButton.h"
 #include "forms/platform/PlatformUnits.h"
 #include "forms/platform/ToolkitPlatform.h"
-#include "forms/platform/ToolkitVersion.h"
+#include "forms/accessible/ToolkitVersion.h"
 #include "forms/window/Form.h"
 
+#include "support/ActiveWindow.h"
 #include "support/ContextMenu.h"
 #include "support/KeyScript.h"
 #include "support/QtPrinters.h"
@@ -45,7 +46,7 @@ struct WindowWithList {
         list->setAccessibleName("ماه ميلادى");
         rowLabel->setBuddy(list);
         window.show();
-        forms::toolkit::activate(window);
+        support::activate(window);
         list->setFocus();
     }
     forms::Form window;
@@ -390,7 +391,7 @@ TEST(Accessibility, ADroppedDownListPicksByTheKeyPressNotBeforeIt) {
 }
 
 // A screen reader clicks a character of a label where the label says it stands (Orca 48's
-// flat review opens the result line's menu so; forms/platform/ToolkitVersion.h says where):
+// flat review opens the result line's menu so; forms/accessible/ToolkitVersion.h says where):
 // each character within the label, on its own line, right to left in a right-to-left window.
 TEST(Accessibility, ALabelPlacesEachCharacterWhereItIsDrawn) {
     if constexpr (!forms::toolkit::kLabelsPlaceTheirCharacters)

@@ -6,8 +6,8 @@
 #include "forms/controls/Edit.h"
 #include "forms/accessible/EditAccessible.h"
 #include "forms/window/Form.h"
-#include "forms/platform/ToolkitVersion.h"
 
+#include "support/ActiveWindow.h"
 #include "support/KeyScript.h"
 #include "support/QtPrinters.h"
 
@@ -53,7 +53,7 @@ protected:
         field->setAccessibleName("روز ميلادى");
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        forms::toolkit::activate(window);
+        support::activate(window);
         field->setFocus();
         // Typed, as the user would; the field then draws it.
         keyscript::type("{C-A}{Del}");
@@ -242,7 +242,7 @@ TEST(EditAccessible, WhereAmIHearsTheFieldsOwnText) {
         year->setText("1403");
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        forms::toolkit::activate(window);
+        support::activate(window);
         month->setFocus();
         keyscript::type(c.keys);
         auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());

@@ -3,7 +3,7 @@
 // as it lives; they go out as if a screen reader listened.
 
 #include "forms/accessible/Accessibility.h"
-#include "forms/platform/ToolkitVersion.h"
+#include "forms/accessible/ToolkitVersion.h"
 
 #include <QAccessible>
 #include <QApplication>
