@@ -5,6 +5,7 @@
 #include "calendar/GhamariCalendar.h"
 #include "converter/Unit1.h"
 #include "daysbetween/Unit2.h"
+#include "forms/accessible/Install.h"
 #include "forms/application/MenuLanguage.h"
 #include "forms/application/SystemColours.h"
 #include "forms/platform/Placement.h"
@@ -81,6 +82,7 @@ void initialiseApplication(QApplication& application) {
     // The fields' menus speak the system's language; every other text is the layout's.
     forms::application::translateMenus(QLocale::system());
     forms::application::drawInSystemColoursWhenAsked();
+    forms::accessibility::install();
     QGuiApplication::setDesktopFileName(QStringLiteral(SOLVARA_APP_ID));
 }
 

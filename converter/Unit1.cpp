@@ -7,7 +7,7 @@
 #include "ConversionAnnouncement.h"
 
 #include "datetime/DateTime.h"
-#include "forms/accessible/Accessibility.h"
+#include "forms/accessible/Announcement.h"
 #include "forms/application/Application.h"
 #include "forms/application/MessageBoxes.h"
 #include "resources/StringResources.h"

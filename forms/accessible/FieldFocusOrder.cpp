@@ -2,6 +2,8 @@
 
 #include "forms/accessible/FieldFocusOrder.h"
 
+#include "forms/accessible/OrcaMeasures.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
@@ -16,7 +18,7 @@ class FieldFocusOrder : public QObject, public QAccessible::ActivationObserver {
 public:
     explicit FieldFocusOrder(QObject* application) : QObject(application) {
         QAccessible::installActivationObserver(this);
-        if (QAccessible::isActive())
+        if (screenReaderActive())
             accessibilityActiveChanged(true);
     }
     ~FieldFocusOrder() override { QAccessible::removeActivationObserver(this); }

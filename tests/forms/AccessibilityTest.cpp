@@ -1,15 +1,15 @@
 // What a screen reader is told of the forms layer's controls, read through the same
 // accessible interfaces that the platform's bridge reads.
 
-#include "forms/accessible/Accessibility.h"
-#include "forms/accessible/OpenMenus.h"
+#include "forms/accessible/Announcement.h"
+#include "forms/accessible/TestHooks.h"
+#include "forms/accessible/ToolkitVersion.h"
 #include "forms/controls/ComboBox.h"
 #include "forms/controls/Edit.h"
 #include "forms/controls/Label.h"
 #include "forms/controls/ToggleButton.h"
 #include "forms/platform/PlatformUnits.h"
 #include "forms/platform/ToolkitPlatform.h"
-#include "forms/accessible/ToolkitVersion.h"
 #include "forms/window/Form.h"
 
 #include "support/ActiveWindow.h"
@@ -29,7 +29,6 @@
 
 namespace {
 QAccessibleInterface* accessible(QObject* object) {
-    forms::accessibility::install();
     return QAccessible::queryAccessibleInterface(object);
 }
 
@@ -60,7 +59,7 @@ TEST(Accessibility, WindowsAreAFrameOrADialogNamedByTheirTitles) {
     main.setWindowTitle("Solvara");
     forms::Form dialog;
     dialog.setWindowTitle("روزهاي بين دو تاريخ");
-    dialog.setProperty("accessibleRole", "dialog");
+    dialog.setAccessibleRole(forms::Form::AccessibleRole::Dialog);
     EXPECT_EQ(accessible(&main)->role(), QAccessible::Window);
     EXPECT_EQ(accessible(&dialog)->role(), QAccessible::Dialog);
     EXPECT_EQ(accessible(&main)->text(QAccessible::Name), "Solvara");
@@ -144,6 +143,31 @@ TEST(Accessibility, AUserChangeOfAFocusedClosedListPresentsTheNewItem) {
     }
 }
 
+// What a closed list says as its item changes does not hang on its interface: a list made
+// and filled before any window exists, whose interface (if the toolkit made one then) is
+// not the program's, presents its new item all the same.
+TEST(Accessibility, AListFilledBeforeAnyWindowPresentsItsNewItem) {
+    RecordingPlatform platform(forms::platforms::toolkit());
+    auto* list = new forms::ComboBox;
+    list->addItems({"1 January", "2 February", "3 March"});
+    forms::Form window;
+    list->setParent(&window);
+    window.show();
+    support::activate(window);
+    list->setFocus();
+    ASSERT_TRUE(list->hasFocus());
+    QStringList presented;
+    forms::accessibility::sendEventsTo([&presented](QAccessibleEvent& event) {
+        if (event.type() == QAccessible::TextInserted)
+            presented << static_cast<QAccessibleTextInsertEvent&>(event).textInserted();
+        else if (const std::optional<QString> announced = forms::toolkit::announcedText(event))
+            presented << *announced;
+    });
+    keyscript::type("{Down}");
+    forms::accessibility::sendEventsTo(nullptr);
+    EXPECT_EQ(presented, QStringList{"2 February"});
+}
+
 // A list that drops down says so in its state, and its current item takes the focus.
 // (The toolkit's bridge to AT-SPI sends no event for the expanded state, only the state.)
 TEST(Accessibility, ADroppedDownListIsExpandedWithTheFocusOnItsItem) {
@@ -181,8 +205,6 @@ TEST(Accessibility, ADroppedDownListIsExpandedWithTheFocusOnItsItem) {
 
 // The toolkit's toggle action flips the state without a click; the handler must run.
 TEST(Accessibility, TheTogglesActionsClickIt) {
-    // Before the toggle exists, as a window does: its first event asks for its interface.
-    forms::accessibility::install();
     forms::ToggleButton toggle;
     toggle.setText("بالا");
     int clicks = 0;
@@ -218,8 +240,9 @@ TEST(Accessibility, AnnouncementsComeAfterTheCommand) {
     forms::Form window;
     forms::Label* result = new forms::Label(&window);
     forms::ToggleButton* toggle = new forms::ToggleButton(&window);
-    toggle->setProperty("announcedWhenDown", "بالا: روشن");
-    toggle->setProperty("announcedWhenUp", "بالا: خاموش");
+    toggle->setAnnouncedWhenDown("بالا: روشن");
+    toggle->setAnnouncedWhenUp("بالا: خاموش");
+    window.ensurePolished(); // its controls as the window's first showing leaves them
     RecordedAccessibilityEvents recorded;
     forms::accessibility::announce(*result, "ميلادى : 2024/3/20");
     result->setCaption("سه شنبه");                                 // a caption is not said

@@ -2,7 +2,7 @@
 // Records the events that the forms layer sends a screen reader, in its place, for as long
 // as it lives; they go out as if a screen reader listened.
 
-#include "forms/accessible/Accessibility.h"
+#include "forms/accessible/TestHooks.h"
 #include "forms/accessible/ToolkitVersion.h"
 
 #include <QAccessible>

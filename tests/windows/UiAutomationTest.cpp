@@ -8,6 +8,7 @@
 #include "converter/Unit1.h"
 #include "daysbetween/Unit2.h"
 #include "forms/accessible/PausedAnnouncement.h"
+#include "forms/accessible/TestHooks.h"
 #include "forms/accessible/ToolkitVersion.h"
 
 #include "support/ActiveWindow.h"
@@ -95,7 +96,7 @@ TEST(UiAutomation, EveryAnnouncementIsRaisedAsANotification) {
     support::activate(dialog);
     QTest::mouseClick(dialog.d1e, Qt::LeftButton);
     keyscript::type("1{Tab}1{Tab}2024{Tab}1{Tab}3{Tab}2024");
-    dialog.RL->findChild<forms::accessibility::PausedAnnouncement*>()->endWait();
+    forms::accessibility::endWait(*dialog.RL->findChild<forms::accessibility::PausedAnnouncement*>());
     QApplication::processEvents();
     QAccessible::installUpdateHandler(nullptr);
 
