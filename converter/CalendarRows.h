@@ -1,7 +1,7 @@
 #pragma once
 // The main window's calendar rows, each described once: its calendar, its controls, its
-// convert command, its activation handler, and how its dates meet the Gregorian calendar.
-// Binding, activation, the today command, the conversions and the tests walk this table.
+// activation handler, and how its dates meet the Gregorian calendar. Activation, the today
+// command, the conversions, the spoken feedback and the tests walk this table.
 
 #include "CalendarDate.h"
 #include "CalendarRow.h"
@@ -19,7 +19,6 @@ struct CalendarRowDescription {
     forms::Edit* Ui_TForm1::*day;
     forms::Label* Ui_TForm1::*label;
     forms::Button* Ui_TForm1::*button;
-    void (TForm1::*convert)(QObject*);
     void (TForm1::*activate)(QObject*);
     // The row's date as a Gregorian one; nullopt where the row's calendar has no such date.
     std::optional<MiladiDate> (*toMiladi)(RowDate);
@@ -42,23 +41,18 @@ constexpr CalendarRowDescription calendarRow(forms::Edit* Ui_TForm1::*year,
                                              forms::Edit* Ui_TForm1::*day,
                                              forms::Label* Ui_TForm1::*label,
                                              forms::Button* Ui_TForm1::*button,
-                                             void (TForm1::*convert)(QObject*),
                                              void (TForm1::*activate)(QObject*)) {
-    return {C, year, month, day, label, button, convert, activate, &rowToMiladi<C>,
-            &rowFromMiladi<C>};
+    return {C, year, month, day, label, button, activate, &rowToMiladi<C>, &rowFromMiladi<C>};
 }
 
 // The three rows, in the order of the Calendar enumeration and of the writes of a command.
 inline constexpr CalendarRowDescription kCalendarRows[] = {
     calendarRow<Calendar::Miladi>(&Ui_TForm1::MYE, &Ui_TForm1::MME, &Ui_TForm1::MDE,
-                                  &Ui_TForm1::MLabel, &Ui_TForm1::MBtn, &TForm1::MBtnClick,
-                                  &TForm1::MDEEnter),
+                                  &Ui_TForm1::MLabel, &Ui_TForm1::MBtn, &TForm1::MDEEnter),
     calendarRow<Calendar::Shamsi>(&Ui_TForm1::SYE, &Ui_TForm1::SME, &Ui_TForm1::SDE,
-                                  &Ui_TForm1::SLabel, &Ui_TForm1::SBtn, &TForm1::SBtnClick,
-                                  &TForm1::SDEEnter),
+                                  &Ui_TForm1::SLabel, &Ui_TForm1::SBtn, &TForm1::SDEEnter),
     calendarRow<Calendar::Ghamari>(&Ui_TForm1::GYE, &Ui_TForm1::GME, &Ui_TForm1::GDE,
-                                   &Ui_TForm1::GLabel, &Ui_TForm1::GBtn, &TForm1::GBtnClick,
-                                   &TForm1::GDEEnter),
+                                   &Ui_TForm1::GLabel, &Ui_TForm1::GBtn, &TForm1::GDEEnter),
 };
 
 consteval bool rowsInEnumerationOrder() {

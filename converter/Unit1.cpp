@@ -4,10 +4,9 @@
 
 #include "CalendarDate.h"
 #include "CalendarRows.h"
-#include "ConversionAnnouncement.h"
+#include "SpokenFeedback.h"
 
 #include "datetime/DateTime.h"
-#include "forms/accessible/Announcement.h"
 #include "forms/application/Application.h"
 #include "forms/application/MessageBoxes.h"
 #include "resources/StringResources.h"
@@ -25,76 +24,24 @@ constexpr int kHintHidePause = 15000;
 
 TForm1::TForm1(QWidget* parent) : forms::Form(parent) {
     setupUi(this);
-    // A command's writes are its own: a screen reader hears of a moved row only from a
-    // user's edit, and learns the row that Enter converts once the command is done.
-    const auto command = [this](void (TForm1::*handler)(QObject*)) {
-        return [this, handler](QObject* sender) {
-            const CommandScope scope(*this);
-            (this->*handler)(sender);
-        };
-    };
-    const auto convert = [this](const CalendarRowDescription& r) {
-        return [this, handler = r.convert, calendar = r.calendar](QObject* sender) {
-            const CommandScope scope(*this);
-            resultLineWritten_ = false;
-            const QList<const forms::Edit*> offsets = converter::offsetsHoldingText(*this);
-            try {
-                (this->*handler)(sender);
-            } catch (const datetime::EConvertError&) {
-                // What the command wrote before the error stands; the screen reader hears
-                // it before the error box (the error report lets queued announcements go first).
-                const QList<const forms::Edit*> emptied = converter::emptiedSince(offsets);
-                if (resultLineWritten_)
-                    forms::accessibility::announce(
-                        *RLabel, converter::abandonedConversionAnnouncement(*this, emptied));
-                else
-                    forms::accessibility::announce(*CBtn,
-                                                   converter::emptiedAnnouncement(*this, emptied));
-                throw;
-            }
-            if (resultLineWritten_)
-                forms::accessibility::announce(
-                    *RLabel, converter::conversionAnnouncement(*this, calendar,
-                                                               converter::emptiedSince(offsets)));
-        };
-    };
-    const auto activate = [this](Calendar calendar, void (TForm1::*handler)(QObject*)) {
-        return [this, calendar, handler](QObject* sender) {
-            const bool moves = !row(calendar).label->isBold();
-            (this->*handler)(sender);
-            if (commandsRunning_ == 0)
-                rowActivatedByTheUser(calendar, moves);
-        };
-    };
-    for (const CalendarRowDescription& r : kCalendarRows) {
-        (this->*r.button)->onClick = convert(r);
-        (this->*r.year)->onChange = (this->*r.month)->onChange = (this->*r.day)->onChange =
-            activate(r.calendar, r.activate);
-    }
+    MBtn->onClick = [this](QObject* s) { MBtnClick(s); };
+    SBtn->onClick = [this](QObject* s) { SBtnClick(s); };
+    GBtn->onClick = [this](QObject* s) { GBtnClick(s); };
+    MYE->onChange = MME->onChange = MDE->onChange = [this](QObject* s) { MDEEnter(s); };
+    SYE->onChange = SME->onChange = SDE->onChange = [this](QObject* s) { SDEEnter(s); };
+    GYE->onChange = GME->onChange = GDE->onChange = [this](QObject* s) { GDEEnter(s); };
     // The year and month offsets serve the Miladi command alone.
-    AME->onChange = AYE->onChange = activate(Calendar::Miladi, &TForm1::MDEEnter);
-    TBtn->onClick = command(&TForm1::TBtnClick);
-    // The clear button names the fields it emptied (all three when all were empty already),
-    // as the fields themselves say nothing; the today command's own clear is not heard.
-    CBtn->onClick = [this](QObject* sender) {
-        const bool pressedByTheUser = commandsRunning_ == 0;
-        QList<const forms::Edit*> offsets = converter::offsetsHoldingText(*this);
-        if (offsets.isEmpty())
-            offsets = {AYE, AME, ADE};
-        {
-            const CommandScope scope(*this);
-            CBtnClick(sender);
-        }
-        if (pressedByTheUser)
-            forms::accessibility::announce(*CBtn, converter::emptiedAnnouncement(*this, offsets));
-    };
-    SpeedButton1->onClick = command(&TForm1::SpeedButton1Click);
-    onShow = command(&TForm1::FormShow);
-    connect(RLabel, &forms::Label::captionWritten, this, [this] { resultLineWritten_ = true; });
-    onKeyDown = [this](QObject* sender, uint16_t& key, Qt::KeyboardModifiers shift) {
-        FormKeyDown(sender, key, shift);
+    AYE->onChange = AME->onChange = [this](QObject* s) { MDEEnter(s); };
+    TBtn->onClick = [this](QObject* s) { TBtnClick(s); };
+    CBtn->onClick = [this](QObject* s) { CBtnClick(s); };
+    SpeedButton1->onClick = [this](QObject* s) { SpeedButton1Click(s); };
+    onShow = [this](QObject* s) { FormShow(s); };
+    onKeyDown = [this](QObject* s, uint16_t& key, Qt::KeyboardModifiers shift) {
+        FormKeyDown(s, key, shift);
     };
     onSysCommand = [this](forms::SysCommandMessage& message) { WMSysCommand(message); };
+    // What the window says, around the handlers above.
+    converter::SpokenFeedback::attachTo(*this);
     addKeyCommands();
     layoutLoaded();
     FormCreate(this);
@@ -111,39 +58,6 @@ void TForm1::addKeyCommands() {
     });
     addCopyWholeKey(*RLabel);
     addToggleKey(*SpeedButton1);
-}
-
-TForm1::CommandScope::CommandScope(TForm1& form) : form_(form) {
-    ++form_.commandsRunning_;
-}
-
-// Also when the date-encode error ends the command: what it activated before stands.
-TForm1::CommandScope::~CommandScope() {
-    if (--form_.commandsRunning_ == 0)
-        form_.describeTheRowEnterConverts();
-}
-
-// The bold label shows a sighted user the active row; a blind user hears its name when an
-// edit of theirs moves it.
-void TForm1::rowActivatedByTheUser(Calendar calendar, bool moved) {
-    if (moved)
-        forms::accessibility::announce(*row(calendar).label, row(calendar).label->caption());
-    describeTheRowEnterConverts();
-}
-
-// A calendar row's fields and lists say, as their description, what Enter does: the default
-// button's caption and the row it names ("تبديل شمسى"), or nothing when no button is the
-// default (after the today command).
-void TForm1::describeTheRowEnterConverts() {
-    const forms::Button* target = defaultButton();
-    const QString description =
-        target ? target->text() + u' ' + target->accessibleDescription() : QString();
-    for (const CalendarRowDescription& r : kCalendarRows)
-        for (QWidget* control :
-             {static_cast<QWidget*>(this->*r.year), static_cast<QWidget*>(this->*r.month),
-              static_cast<QWidget*>(this->*r.day)})
-            if (control->accessibleDescription() != description) // each write is reported
-                control->setAccessibleDescription(description);
 }
 
 // A toggle that showed pressed and did nothing would mislead: where the desktop has no

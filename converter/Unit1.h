@@ -1,6 +1,7 @@
 #pragma once
 // The main window: three calendar rows, the offset row, the result line and the
-// today, clear and stay-on-top buttons.
+// today, clear and stay-on-top buttons. What it says beyond its controls' own words is
+// SpokenFeedback's, which wraps the handlers the window binds.
 
 #include "CalendarDate.h"
 #include "CalendarRow.h"
@@ -50,25 +51,8 @@ public:
 
 private:
     void addKeyCommands();
-    // Marks the handler it lives in as a command, whose own writes are no user's edit.
-    class CommandScope {
-    public:
-        explicit CommandScope(TForm1& form);
-        ~CommandScope();
-        CommandScope(const CommandScope&) = delete;
-        CommandScope& operator=(const CommandScope&) = delete;
-
-    private:
-        TForm1& form_;
-    };
-
     void explainWhereStayingOnTopIsUnavailable();
-    void rowActivatedByTheUser(converter::Calendar calendar, bool moved);
-    void describeTheRowEnterConverts();
     // The row's label bold and its button the default one; every other row's label regular
     // and its button not default.
     void activateRow(converter::Calendar calendar);
-
-    int commandsRunning_ = 0;
-    bool resultLineWritten_ = false; // by the conversion under way
 };

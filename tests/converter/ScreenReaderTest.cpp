@@ -135,6 +135,46 @@ TEST_F(ShownMainWindow, AnEditThatMovesTheActiveRowNamesTheRow) {
     EXPECT_EQ(description(form->SDE), "تبديل ميلادى");
 }
 
+// Every field and list of every row says what Enter converts, whichever row the user is in,
+// after each edit of the user's and each command, nested ones included: the clear button's
+// emptied offsets activate the Miladi row, and the today command leaves no default button.
+// Each step is heard once: an edit that moves the active row names it, a command says what
+// it did, and no command's own writes name a row.
+TEST_F(ShownMainWindow, EveryFieldSaysWhatEnterConvertsAfterEachEditAndCommand) {
+    QWidget* const fields[] = {form->MDE, form->MME, form->MYE, form->SDE, form->SME,
+                               form->SYE, form->GDE, form->GME, form->GYE};
+    RecordedAccessibilityEvents recorded;
+    struct Step {
+        const char* what;
+        const char* keys;
+        const char* heard; // how the one announcement starts
+        const char* enter; // every field's description
+    };
+    const Step steps[] = {
+        {"an edit in the Shamsi day", "{Tab}{Tab}{Tab}{Tab}1", "شمسى", "تبديل شمسى"},
+        {"the Shamsi conversion", "{Enter}", "شمسى : 1403/1/1", "تبديل شمسى"},
+        {"a pick in the Ghamari list", "{Tab}{Tab}{Tab}{Tab}{Tab}{Down}", "قمرى", "تبديل قمرى"},
+        {"the Ghamari conversion", "{Enter}", "قمرى : 1445/10/10", "تبديل قمرى"},
+        {"the clear button", "{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Enter}", "پاک: سال ها + / -، ماه ها + / -، روزها + / -", "تبديل ميلادى"},
+        {"the today button", "{Tab}{Enter}", "ميلادى : 2024/3/25", ""},
+    };
+    // As the window opens, after the today command, Enter converts nothing.
+    for (QWidget* field : fields)
+        EXPECT_EQ(accessible(field)->text(QAccessible::Description), "")
+            << field->objectName().toStdString();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        keyscript::type(step.keys);
+        const QStringList heard = recorded.takeAnnouncements();
+        ASSERT_EQ(heard.size(), 1) << heard.join(" | ").toStdString();
+        EXPECT_TRUE(heard[0].startsWith(step.heard)) << heard[0].toStdString();
+        for (QWidget* field : fields)
+            EXPECT_EQ(accessible(field)->text(QAccessible::Description), step.enter)
+                << field->objectName().toStdString();
+    }
+    EXPECT_EQ(boxes.shown.size(), 0u);
+}
+
 TEST_F(ShownMainWindow, TheStayOnTopToggleAnnouncesItsState) {
     RecordedAccessibilityEvents recorded;
     QAccessibleActionInterface* toggle = accessible(form->SpeedButton1)->actionInterface();
