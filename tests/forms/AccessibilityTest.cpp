@@ -32,6 +32,15 @@ QAccessibleInterface* accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// A closed list's new item as the toolkit version says it: announced, or inserted as the
+// list's text.
+void addItemSaid(QStringList& said, QAccessibleEvent& event) {
+    if (event.type() == QAccessible::TextInserted)
+        said << static_cast<QAccessibleTextInsertEvent&>(event).textInserted();
+    else if (const std::optional<QString> announced = forms::toolkit::announcedText(event))
+        said << *announced;
+}
+
 // A shown, active window holding one list labelled by a buddy label, as the layouts have it.
 // A unit whose screen readers are Windows' own, on any platform the test runs on.
 struct WindowsReaders : forms::platforms::ToolkitPlatform {
@@ -157,12 +166,8 @@ TEST(Accessibility, AListFilledBeforeAnyWindowPresentsItsNewItem) {
     list->setFocus();
     ASSERT_TRUE(list->hasFocus());
     QStringList presented;
-    forms::accessibility::sendEventsTo([&presented](QAccessibleEvent& event) {
-        if (event.type() == QAccessible::TextInserted)
-            presented << static_cast<QAccessibleTextInsertEvent&>(event).textInserted();
-        else if (const std::optional<QString> announced = forms::toolkit::announcedText(event))
-            presented << *announced;
-    });
+    forms::accessibility::sendEventsTo(
+        [&presented](QAccessibleEvent& event) { addItemSaid(presented, event); });
     keyscript::type("{Down}");
     forms::accessibility::sendEventsTo(nullptr);
     EXPECT_EQ(presented, QStringList{"2 February"});
@@ -324,13 +329,9 @@ TEST(Accessibility, TypeAheadInAClosedListSaysTheNewItemAlone) {
     RecordingPlatform platform(forms::platforms::toolkit());
     WindowWithList w;
     accessible(w.list); // a screen reader has looked at the list
-    // The new item as the toolkit version says it: announced, or inserted as the list's text.
     QStringList said;
     forms::accessibility::sendEventsTo([&said](QAccessibleEvent& event) {
-        if (event.type() == QAccessible::TextInserted)
-            said << static_cast<QAccessibleTextInsertEvent&>(event).textInserted();
-        else if (const std::optional<QString> announced = forms::toolkit::announcedText(event))
-            said << *announced;
+        addItemSaid(said, event);
         EXPECT_NE(event.type(), QAccessible::Focus);
     });
     int unseenChanges = 0;
