@@ -10,10 +10,12 @@
 namespace forms {
 
 void start() {
-    // Application-wide event filters, each installed once:
-    application::showHintsForTheHintPause();     // hints, for the program's one pause
-    application::drawInSystemColoursWhenAsked(); // the style follows the system's colours
-    hearTheHelpButton(); // the title bar's help button, to the active window
+    // The application-wide event filters, each installed once: every hint for the program's
+    // one pause; the style following the system's colours; the title bar's help button, to
+    // the active window.
+    application::showHintsForTheHintPause();
+    application::drawInSystemColoursWhenAsked();
+    hearTheHelpButton();
     // The accessible room: its one factory, and its filters (the controls met as they are
     // polished; where Orca's platform: menus opened, and the field focus reordering while a
     // screen reader listens).

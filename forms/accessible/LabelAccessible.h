@@ -13,6 +13,7 @@ class Label;
 
 namespace forms::accessibility {
 
+// Made where the labels place their characters (forms/accessible/ToolkitVersion.h).
 QAccessibleInterface* makeLabelAccessible(Label& label);
 
 } // namespace forms::accessibility

@@ -96,7 +96,8 @@ TEST(UiAutomation, EveryAnnouncementIsRaisedAsANotification) {
     support::activate(dialog);
     QTest::mouseClick(dialog.d1e, Qt::LeftButton);
     keyscript::type("1{Tab}1{Tab}2024{Tab}1{Tab}3{Tab}2024");
-    forms::accessibility::endWait(*dialog.RL->findChild<forms::accessibility::PausedAnnouncement*>());
+    forms::accessibility::endWait(
+        *dialog.RL->findChild<forms::accessibility::PausedAnnouncement*>());
     QApplication::processEvents();
     QAccessible::installUpdateHandler(nullptr);
 
