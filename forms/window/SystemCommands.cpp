@@ -6,9 +6,9 @@
 #include "forms/platform/DisplayPlatform.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
-#include <algorithm>
 #include <vector>
 
 namespace forms {
@@ -33,9 +33,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != qApp || event->type() != QEvent::EnterWhatsThisMode)
             return false;
-        const std::vector<SystemCommands*> all = everyWindowsCommands();
-        return std::any_of(all.rbegin(), all.rend(),
-                           [](SystemCommands* commands) { return commands->helpButtonPressed(); });
+        // A handler may close windows: each is asked only while it still exists.
+        const std::vector<QPointer<SystemCommands>> latestFirst(everyWindowsCommands().rbegin(),
+                                                                everyWindowsCommands().rend());
+        for (const QPointer<SystemCommands>& commands : latestFirst)
+            if (commands && commands->helpButtonPressed())
+                return true;
+        return false;
     }
 };
 
