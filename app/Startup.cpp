@@ -5,8 +5,8 @@
 #include "calendar/GhamariCalendar.h"
 #include "converter/Unit1.h"
 #include "daysbetween/Unit2.h"
+#include "forms/Startup.h"
 #include "forms/application/MenuLanguage.h"
-#include "forms/application/SystemColours.h"
 #include "forms/platform/Placement.h"
 
 #include <QApplication>
@@ -80,7 +80,7 @@ void initialiseApplication(QApplication& application) {
     application.setWindowIcon(windowIcon());
     // The fields' menus speak the system's language; every other text is the layout's.
     forms::application::translateMenus(QLocale::system());
-    forms::application::drawInSystemColoursWhenAsked();
+    forms::start();
     QGuiApplication::setDesktopFileName(QStringLiteral(SOLVARA_APP_ID));
 }
 

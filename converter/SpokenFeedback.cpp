@@ -6,7 +6,7 @@
 #include "Unit1.h"
 
 #include "datetime/DateTime.h"
-#include "forms/application/Accessibility.h"
+#include "forms/accessible/Announcement.h"
 #include "forms/application/DisplayText.h"
 
 #include <QList>

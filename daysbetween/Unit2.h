@@ -3,7 +3,7 @@
 // the number of days between them, recomputed on every change; a screen reader hears the
 // weekdays and the count once typing pauses.
 
-#include "forms/application/PausedAnnouncement.h"
+#include "forms/accessible/PausedAnnouncement.h"
 #include "forms/controls/ComboBox.h"
 #include "forms/controls/Edit.h"
 #include "forms/window/Form.h"

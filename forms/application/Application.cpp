@@ -62,8 +62,11 @@ protected:
 
 void addProgramWindow(QWidget& window) {
     state().windows.append(&window);
+}
+
+void showHintsForTheHintPause() {
     static HintFilter* filter = nullptr;
-    if (!filter && qApp) {
+    if (!filter) {
         filter = new HintFilter(qApp);
         qApp->installEventFilter(filter);
     }

@@ -18,9 +18,11 @@ void setTitle(const QString& title);
 // How long a hint stays up, in milliseconds, for every control of the program.
 int hintHidePause();
 void setHintHidePause(int milliseconds);
-// Every window of the program adds itself as it is created. From the first one on, every
-// hint is shown for the hint pause, in its control's reading order, line by line.
+// Every window of the program adds itself as it is created.
 void addProgramWindow(QWidget& window);
+// From now on every hint is shown for the hint pause, in its control's reading order, line
+// by line. Once, from the start-up (forms/Startup.h).
+void showHintsForTheHintPause();
 // The program's windows that still exist, in the order they were created.
 QList<QWidget*> programWindows();
 

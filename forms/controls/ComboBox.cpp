@@ -2,7 +2,6 @@
 
 #include "forms/controls/ComboBox.h"
 
-#include "forms/application/Accessibility.h"
 #include "forms/controls/DropDownReadingOrder.h"
 #include "forms/controls/TypedDigits.h"
 
@@ -49,7 +48,7 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
     // A closed list searches its items through the list that drops down, whose selection
     // then changes unseen; the toolkit would report that change to a screen reader, which
     // takes it for the focus in a list that never opened and misses every later change.
-    // The list's own change is reported as a change by the arrow keys is (Accessibility.h).
+    // The list's own change is reported as a change by the arrow keys is.
     const QSignalBlocker unseen(view()->isVisible() ? nullptr : view()->selectionModel());
     if (!hasTypedDigits(*event)) {
         QComboBox::keyPressEvent(event);
@@ -71,7 +70,7 @@ void ComboBox::showPopup() {
     // The list that dropped down closes through hidePopup() or, in Qt 6.8 on Esc, by closing
     // its own window without it: the hiding of its window tells every way.
     view()->window()->installEventFilter(this);
-    accessibility::listDroppedDown(*this);
+    emit droppedDown();
 }
 
 // As the toolkit's list does: closes, then makes the highlighted item current, a pick of
@@ -88,7 +87,7 @@ void ComboBox::pickHighlightedItem() {
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view()->window() && watched != this && event->type() == QEvent::Hide)
-        accessibility::listClosed(*this);
+        emit closedUp();
     if (watched == view() && isPickKey(event, QEvent::ShortcutOverride)) {
         // The toolkit's list picks its item at the shortcut check that precedes a key press,
         // before a screen reader has seen the key and could keep it for itself (Orca's

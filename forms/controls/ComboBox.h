@@ -24,6 +24,11 @@ public:
 
     void showPopup() override;
 
+signals:
+    // The list dropped down (its item view shown), and closed up again, by any way.
+    void droppedDown();
+    void closedUp();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,7 +3,6 @@
 #include "forms/controls/Edit.h"
 
 #include "forms/application/MenuLanguage.h"
-#include "forms/controls/EditAccessible.h"
 #include "forms/controls/TypedDigits.h"
 
 #include <QEvent>
@@ -78,7 +77,6 @@ qsizetype commonPrefixLength(const QString& a, const QString& b) {
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &Edit::textChangedTo);
     alignToReadingOrder();
-    installEditAccessible();
 }
 
 void Edit::changeEvent(QEvent* event) {

@@ -4,8 +4,6 @@
 
 #include "forms/application/DisplayText.h"
 #include "forms/application/MenuLanguage.h"
-#include "forms/controls/LabelAccessible.h"
-#include "forms/platform/ToolkitVersion.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,8 +30,6 @@ qreal captionHeight(const QTextLine& line) {
 
 Label::Label(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
-    if constexpr (toolkit::kLabelsPlaceTheirCharacters)
-        installLabelAccessible();
 }
 
 Label::~Label() = default;
@@ -89,10 +85,11 @@ bool Label::copySelection() const {
     return true;
 }
 
-bool Label::copyCaption() const {
+bool Label::copyCaption() {
     if (caption_.isEmpty())
         return false;
     QGuiApplication::clipboard()->setText(displayText(caption_));
+    emit captionCopied();
     return true;
 }
 

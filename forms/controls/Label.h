@@ -36,7 +36,7 @@ public:
     bool copySelection() const;
     // Puts the whole caption on the clipboard, its lines as the label shows them; false
     // when it is empty.
-    bool copyCaption() const;
+    bool copyCaption();
 
     // Bold sets the bold weight; regular clears it (the other style bits stay).
     bool isBold() const { return font().bold(); }
@@ -45,6 +45,8 @@ public:
 signals:
     // The program wrote the caption (setCaption), also with the text it held.
     void captionWritten();
+    // The whole caption went to the clipboard (copyCaption).
+    void captionCopied();
 
 public:
     // Self-sizing starts once the window's stored layout is in place and scaled and the

@@ -2,15 +2,12 @@
 
 #include "forms/controls/ToggleButton.h"
 
-#include "forms/application/Accessibility.h"
-
 namespace forms {
 
 ToggleButton::ToggleButton(QWidget* parent) : QToolButton(parent) {
     setCheckable(true);
     setFocusPolicy(Qt::NoFocus);
     notifyOn(this, &QToolButton::clicked, onClick);
-    connect(this, &QToolButton::clicked, this, [this] { accessibility::toggleClicked(*this); });
 }
 
 } // namespace forms

@@ -10,6 +10,9 @@ namespace forms {
 
 class ToggleButton : public QToolButton {
     Q_OBJECT
+    // What a screen reader says after a click leaves the toggle down, or up.
+    Q_PROPERTY(QString announcedWhenDown READ announcedWhenDown WRITE setAnnouncedWhenDown)
+    Q_PROPERTY(QString announcedWhenUp READ announcedWhenUp WRITE setAnnouncedWhenUp)
 
 public:
     explicit ToggleButton(QWidget* parent = nullptr);
@@ -17,6 +20,15 @@ public:
     NotifyEvent onClick;
 
     bool down() const { return isChecked(); }
+
+    const QString& announcedWhenDown() const { return announcedWhenDown_; }
+    void setAnnouncedWhenDown(const QString& text) { announcedWhenDown_ = text; }
+    const QString& announcedWhenUp() const { return announcedWhenUp_; }
+    void setAnnouncedWhenUp(const QString& text) { announcedWhenUp_ = text; }
+
+private:
+    QString announcedWhenDown_;
+    QString announcedWhenUp_;
 };
 
 } // namespace forms

@@ -1,11 +1,10 @@
 // Windows' own windows: the exact placement in screen pixels, the topmost band and the
 // system commands of the title bar, through the window's own handle; high contrast.
 // Announcements reach UI Automation through the toolkit itself (Qt 6.8 and later, which the
-// Windows build needs).
+// Windows build needs: forms/accessible/ToolkitVersion.h).
 
 #include "forms/platform/PlatformUnits.h"
 #include "forms/platform/ToolkitPlatform.h"
-#include "forms/platform/ToolkitVersion.h"
 
 #include <QString>
 #include <QWidget>
@@ -14,10 +13,6 @@
 #include <windows.h>
 
 namespace forms::platforms {
-
-static_assert(toolkit::kRaisesAnnouncements,
-              "On Windows the toolkit raises the announcements as UI Automation notifications: "
-              "build with Qt 6.8 or later");
 
 namespace {
 HWND handleOf(QWidget& window) {

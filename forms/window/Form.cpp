@@ -2,9 +2,7 @@
 
 #include "forms/window/Form.h"
 
-#include "forms/application/Accessibility.h"
 #include "forms/application/Application.h"
-#include "forms/application/DisplayText.h"
 #include "forms/controls/Button.h"
 #include "forms/controls/ComboBox.h"
 #include "forms/controls/Label.h"
@@ -30,7 +28,6 @@ Form::Form(QWidget* parent, Opening opening)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     application::addProgramWindow(*this);
-    accessibility::install();
     refuseLargerStates(*this);
     keys_.onKeyDown = [this](QObject* sender, uint16_t& key, Qt::KeyboardModifiers shift) {
         if (onKeyDown)
@@ -209,10 +206,7 @@ constexpr QKeyCombination kToggleKeys = Qt::CTRL | Qt::Key_T;
 
 void Form::addCopyWholeKey(Label& label) {
     label.setAccessibleDescription(QKeySequence(kCopyWholeKeys).toString(QKeySequence::NativeText));
-    addKeyCommand(kCopyWholeKeys, [&label] {
-        if (label.copyCaption())
-            accessibility::announce(label, displayText(label.caption()));
-    });
+    addKeyCommand(kCopyWholeKeys, [&label] { label.copyCaption(); });
 }
 
 void Form::addToggleKey(ToggleButton& toggle) {

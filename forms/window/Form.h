@@ -33,6 +33,8 @@ class Form : public QWidget {
     Q_PROPERTY(int fontPixelHeight READ fontPixelHeight WRITE setFontPixelHeight)
     Q_PROPERTY(QPoint storedPosition READ storedPosition WRITE setStoredPosition)
     Q_PROPERTY(bool contextHelpButton READ contextHelpButton WRITE setContextHelpButton)
+    // What a screen reader calls the window.
+    Q_PROPERTY(AccessibleRole accessibleRole READ accessibleRole WRITE setAccessibleRole)
 
 public:
     // When the window is first shown. Every field lays its text out again whenever its font
@@ -41,6 +43,10 @@ public:
     // font, and its scaling, as it is first shown, and nothing is laid out in its font
     // before it is needed.
     enum class Opening { AtStart, OnDemand };
+
+    // The program's main window is a frame; the layout marks a secondary window as a dialog.
+    enum class AccessibleRole { Frame, Dialog };
+    Q_ENUM(AccessibleRole)
 
     explicit Form(QWidget* parent = nullptr, Opening opening = Opening::AtStart);
 
@@ -69,6 +75,8 @@ public:
     void setStoredPosition(QPoint position) { storedPosition_ = position; }
     bool contextHelpButton() const { return contextHelpButton_; }
     void setContextHelpButton(bool on) { contextHelpButton_ = on; }
+    AccessibleRole accessibleRole() const { return accessibleRole_; }
+    void setAccessibleRole(AccessibleRole role) { accessibleRole_ = role; }
 
     // A caller's placement (Placement.h), which takes the place of the stored position.
     void placeAt(QPoint position);
@@ -132,6 +140,7 @@ private:
     int fontPixelHeight_ = 0;
     QPoint storedPosition_;
     bool contextHelpButton_ = false;
+    AccessibleRole accessibleRole_ = AccessibleRole::Frame;
     bool placedByCaller_ = false;
     bool fittedToScreen_ = false;
     bool shownBefore_ = false;

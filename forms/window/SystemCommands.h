@@ -29,18 +29,24 @@ public:
     // Hears the commands of `window` for `handler`, which is the window's own handler slot
     // and lives as long as the window.
     SystemCommands(QWidget& window, const SysCommandEvent& handler);
+    ~SystemCommands() override;
 
     // A native message to the window: true when it carried a command that the handler took.
     bool nativeMessage(const QByteArray& eventType, void* message);
     // Runs the handler for `code`; true when it took the command.
     bool run(uint32_t code);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The title bar's help button, which the toolkit reports to the application: true when
+    // the window is the active one and its handler took the command.
+    bool helpButtonPressed();
 
 private:
     QWidget& window_;
     const SysCommandEvent& handler_;
 };
+
+// From now on the help button goes to the active window's handler. Once, from the start-up
+// (forms/Startup.h).
+void hearTheHelpButton();
 
 } // namespace forms

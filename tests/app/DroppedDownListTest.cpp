@@ -4,8 +4,8 @@
 
 #include "forms/application/SystemColours.h"
 #include "forms/platform/ToolkitPlatform.h"
-#include "forms/platform/ToolkitVersion.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FixedToday.h"
 #include "support/Ink.h"
 #include "support/KeyScript.h"
@@ -36,7 +36,7 @@ struct DroppedDown {
 // the one under the pointer are drawn on the highlight, which is all ink, and are left out.
 void expectItemsAtTheirEdge(const DroppedDown& c) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(forms::toolkit::activate(*c.list->window()));
+    ASSERT_TRUE(support::activate(*c.list->window()));
     c.list->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return c.list->hasFocus(); }, 30000));
     keyscript::type(c.key);

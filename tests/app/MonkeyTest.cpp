@@ -10,8 +10,8 @@
 #include "converter/CalendarRows.h"
 #include "converter/Unit1.h"
 #include "daysbetween/Unit2.h"
-#include "forms/platform/ToolkitVersion.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FixedToday.h"
 #include "support/QtPrinters.h"
 #include "support/RecordedMessageBoxes.h"
@@ -90,7 +90,7 @@ protected:
         app::initialiseApplication(*qApp);
         windows = app::createAndShowWindows();
         form = static_cast<TForm1*>(app::mainWindow(*windows));
-        forms::toolkit::activate(*form);
+        support::activate(*form);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<TDaysBetweenF*>(w))
                 dialog = d;
@@ -157,7 +157,7 @@ protected:
             at = QPoint(std::uniform_int_distribution<int>(0, window->width() - 1)(random),
                         std::uniform_int_distribution<int>(0, window->height() - 1)(random));
         }
-        forms::toolkit::activate(*window);
+        support::activate(*window);
         QTest::mouseClick(target, Qt::LeftButton, {}, at);
         return QStringLiteral("click %1 at %2,%3").arg(target->objectName()).arg(at.x()).arg(at.y());
     }

@@ -3,8 +3,8 @@
 #include "calendar/GhamariCalendar.h"
 #include "converter/Unit1.h"
 #include "daysbetween/Unit2.h"
-#include "forms/platform/ToolkitVersion.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FixedToday.h"
 #include "support/KeyScript.h"
 #include "support/ProgramWindows.h"
@@ -55,14 +55,14 @@ TEST(Startup, MainWindowShownDialogHiddenUntilCtrlD) {
 
     // Ctrl+D from a field that has just taken a minus sign: the sign stays, the
     // shortcut reaches no field.
-    forms::toolkit::activate(*form);
+    support::activate(*form);
     QTest::mouseClick(form->ADE, Qt::LeftButton);
     keyscript::type("-{C-D}");
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(form->ADE->text(), "-");
     // And from a dropped-down month list, which has the keyboard then.
     dialog->hide();
-    forms::toolkit::activate(*form);
+    support::activate(*form);
     QTest::mouseClick(form->GDE, Qt::LeftButton);
     keyscript::type("{Tab}{A-Down}");
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);

@@ -6,8 +6,8 @@
 #include "app/Startup.h"
 #include "converter/Unit1.h"
 #include "daysbetween/Unit2.h"
-#include "forms/platform/ToolkitVersion.h"
 
+#include "support/ActiveWindow.h"
 #include "support/ContextMenu.h"
 #include "support/FixedToday.h"
 #include "support/Ink.h"
@@ -74,7 +74,7 @@ protected:
     void SetUp() override {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 30000));
-        forms::toolkit::activate(form);
+        support::activate(form);
         form.MYE->setFocus();
     }
     QMenu* menuOf(QWidget* control) {
@@ -130,7 +130,7 @@ TEST_F(MenuLanguage, NoMenuOffersControlCharacters) {
     };
     for (const auto& [name, control] : controls) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(forms::toolkit::activate(*control->window()));
+        ASSERT_TRUE(support::activate(*control->window()));
         QMenu* menu = menuOf(control);
         ASSERT_NE(menu, nullptr);
         QStringList submenus;

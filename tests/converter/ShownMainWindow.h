@@ -2,8 +2,8 @@
 // The main window shown and active on Monday 25 March 2024, its message boxes recorded.
 
 #include "converter/Unit1.h"
-#include "forms/platform/ToolkitVersion.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FixedToday.h"
 #include "support/RecordedMessageBoxes.h"
 
@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         form = std::make_unique<TForm1>();
         form->show();
-        forms::toolkit::activate(*form);
+        support::activate(*form);
     }
 
     FixedToday today{march25th2024};

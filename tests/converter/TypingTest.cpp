@@ -2,9 +2,9 @@
 // through the application to the focused control, never a handler call or a setText.
 
 #include "converter/Unit1.h"
-#include "forms/platform/ToolkitVersion.h"
 
 #include "ShownMainWindow.h"
+#include "support/ActiveWindow.h"
 #include "support/ContextMenu.h"
 #include "support/FixedToday.h"
 #include "support/InvisibleCharacters.h"
@@ -114,8 +114,8 @@ TEST_F(MainWindowTyping, TypingAtStartReplacesTheDayAndReturningKeepsTheCursor) 
 
     QWidget elsewhere;
     elsewhere.show();
-    forms::toolkit::activate(elsewhere);
-    forms::toolkit::activate(*form);
+    support::activate(elsewhere);
+    support::activate(*form);
     ASSERT_EQ(QApplication::focusWidget(), form->MDE);
     keyscript::type("1");
     EXPECT_EQ(form->MDE->text(), "31");
@@ -233,7 +233,7 @@ TEST(MonthListTyping, PersianAndArabicIndicDigitsSelectAsTheAsciiDigitsDo) {
                 for (const QString& digits : {ascii, script(ascii, u'\u06F0'), script(ascii, u'\u0660')}) {
                     TForm1 form;
                     form.show();
-                    forms::toolkit::activate(form);
+                    support::activate(form);
                     QTest::mouseClick(form.*day, Qt::LeftButton);
                     keyscript::type(droppedDown ? "{Tab}{A-Down}" + digits + "{Enter}" : "{Tab}" + digits);
                     picked[i++] = (form.*list)->currentText();

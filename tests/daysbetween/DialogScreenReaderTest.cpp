@@ -3,8 +3,9 @@
 // announced, with its unit, once typing pauses.
 
 #include "daysbetween/Unit2.h"
-#include "forms/platform/ToolkitVersion.h"
+#include "forms/accessible/TestHooks.h"
 
+#include "support/ActiveWindow.h"
 #include "support/KeyScript.h"
 #include "support/QtPrinters.h"
 #include "support/RecordedAccessibilityEvents.h"
@@ -36,7 +37,7 @@ class ShownDialog : public ::testing::Test {
 protected:
     void SetUp() override {
         dialog.show();
-        forms::toolkit::activate(dialog);
+        support::activate(dialog);
         QTest::mouseClick(dialog.d1e, Qt::LeftButton);
     }
     forms::accessibility::PausedAnnouncement& countHeard() {
@@ -58,11 +59,11 @@ protected:
 TEST_F(ShownDialog, SaysTheCountOnceTypingPauses) {
     keyscript::type("1{Tab}1{Tab}2024{Tab}1{Tab}3{Tab}2");
     EXPECT_EQ(dialog.RL->caption(), "738461"); // 1 March 2 to 1 January 2024
-    EXPECT_TRUE(countHeard().waiting());
+    EXPECT_TRUE(forms::accessibility::waiting(countHeard()));
     keyscript::type("024");
     EXPECT_EQ(dialog.RL->caption(), "60");
     EXPECT_EQ(said(), QStringList());
-    countHeard().endWait();
+    forms::accessibility::endWait(countHeard());
     EXPECT_EQ(said(), QStringList({"دو شنبه، جمعه، 60 روز"}));
     EXPECT_EQ(dialog.focusWidget(), dialog.y2e);
 }
@@ -86,7 +87,7 @@ TEST_F(ShownDialog, ADateThatLostItsWeekdayIsSaidSo) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.keys);
         keyscript::type(step.keys);
-        countHeard().endWait();
+        forms::accessibility::endWait(countHeard());
         EXPECT_EQ(said(), step.heard ? QStringList({step.heard}) : QStringList());
         recorded.events.clear();
     }
@@ -102,25 +103,26 @@ TEST_F(ShownDialog, TheWaitEndsByItself) {
 // Opened again with both dates complete, the window says their count once more.
 TEST_F(ShownDialog, OpeningTheWindowAgainSaysTheCount) {
     keyscript::type("1{Tab}1{Tab}2024{Tab}1{Tab}3{Tab}2024");
-    countHeard().endWait();
+    forms::accessibility::endWait(countHeard());
     dialog.hide();
     dialog.show();
-    EXPECT_TRUE(countHeard().waiting());
-    countHeard().endWait();
+    EXPECT_TRUE(forms::accessibility::waiting(countHeard()));
+    forms::accessibility::endWait(countHeard());
     EXPECT_EQ(said(), QStringList({"دو شنبه، جمعه، 60 روز", "دو شنبه، جمعه، 60 روز"}));
 }
 
 TEST(DaysBetweenScreenReader, AWindowOpenedWithAnIncompleteDateSaysNoCount) {
     TDaysBetweenF dialog;
     dialog.show();
-    EXPECT_FALSE(dialog.RL->findChild<forms::accessibility::PausedAnnouncement*>()->waiting());
+    EXPECT_FALSE(forms::accessibility::waiting(
+        *dialog.RL->findChild<forms::accessibility::PausedAnnouncement*>()));
 }
 
 // The main window's key copies the count whole from any field, and says what it copied.
 TEST_F(ShownDialog, AKeyCopiesTheCount) {
     EXPECT_EQ(accessible(dialog.RL)->text(QAccessible::Description), "Ctrl+Shift+C");
     keyscript::type("1{Tab}1{Tab}2024{Tab}1{Tab}3{Tab}2024");
-    countHeard().endWait();
+    forms::accessibility::endWait(countHeard());
     said();
     recorded.events.clear();
     QGuiApplication::clipboard()->clear();

@@ -2,8 +2,8 @@
 // application to the focused control, starting in the first day field.
 
 #include "daysbetween/Unit2.h"
-#include "forms/platform/ToolkitVersion.h"
 
+#include "support/ActiveWindow.h"
 #include "support/ContextMenu.h"
 #include "support/Ink.h"
 #include "support/InvisibleCharacters.h"
@@ -37,7 +37,7 @@ QString fieldTexts(const TDaysBetweenF& dialog) {
 std::unique_ptr<TDaysBetweenF> openDialog() {
     auto dialog = std::make_unique<TDaysBetweenF>();
     dialog->show();
-    forms::toolkit::activate(*dialog);
+    support::activate(*dialog);
     QTest::mouseClick(dialog->d1e, Qt::LeftButton);
     return dialog;
 }

@@ -1,17 +1,18 @@
 // What a screen reader is told of the forms layer's controls, read through the same
 // accessible interfaces that the platform's bridge reads.
 
-#include "forms/application/Accessibility.h"
-#include "forms/application/PopupMenus.h"
+#include "forms/accessible/Announcement.h"
+#include "forms/accessible/TestHooks.h"
+#include "forms/accessible/ToolkitVersion.h"
 #include "forms/controls/ComboBox.h"
 #include "forms/controls/Edit.h"
 #include "forms/controls/Label.h"
 #include "forms/controls/ToggleButton.h"
 #include "forms/platform/PlatformUnits.h"
 #include "forms/platform/ToolkitPlatform.h"
-#include "forms/platform/ToolkitVersion.h"
 #include "forms/window/Form.h"
 
+#include "support/ActiveWindow.h"
 #include "support/ContextMenu.h"
 #include "support/KeyScript.h"
 #include "support/QtPrinters.h"
@@ -28,8 +29,16 @@
 
 namespace {
 QAccessibleInterface* accessible(QObject* object) {
-    forms::accessibility::install();
     return QAccessible::queryAccessibleInterface(object);
+}
+
+// A closed list's new item as the toolkit version says it: announced, or inserted as the
+// list's text.
+void addItemSaid(QStringList& said, QAccessibleEvent& event) {
+    if (event.type() == QAccessible::TextInserted)
+        said << static_cast<QAccessibleTextInsertEvent&>(event).textInserted();
+    else if (const std::optional<QString> announced = forms::toolkit::announcedText(event))
+        said << *announced;
 }
 
 // A shown, active window holding one list labelled by a buddy label, as the layouts have it.
@@ -45,7 +54,7 @@ struct WindowWithList {
         list->setAccessibleName("ماه ميلادى");
         rowLabel->setBuddy(list);
         window.show();
-        forms::toolkit::activate(window);
+        support::activate(window);
         list->setFocus();
     }
     forms::Form window;
@@ -59,7 +68,7 @@ TEST(Accessibility, WindowsAreAFrameOrADialogNamedByTheirTitles) {
     main.setWindowTitle("Solvara");
     forms::Form dialog;
     dialog.setWindowTitle("روزهاي بين دو تاريخ");
-    dialog.setProperty("accessibleRole", "dialog");
+    dialog.setAccessibleRole(forms::Form::AccessibleRole::Dialog);
     EXPECT_EQ(accessible(&main)->role(), QAccessible::Window);
     EXPECT_EQ(accessible(&dialog)->role(), QAccessible::Dialog);
     EXPECT_EQ(accessible(&main)->text(QAccessible::Name), "Solvara");
@@ -143,6 +152,27 @@ TEST(Accessibility, AUserChangeOfAFocusedClosedListPresentsTheNewItem) {
     }
 }
 
+// What a closed list says as its item changes does not hang on its interface: a list made
+// and filled before any window exists, whose interface (if the toolkit made one then) is
+// not the program's, presents its new item all the same.
+TEST(Accessibility, AListFilledBeforeAnyWindowPresentsItsNewItem) {
+    RecordingPlatform platform(forms::platforms::toolkit());
+    auto* list = new forms::ComboBox;
+    list->addItems({"1 January", "2 February", "3 March"});
+    forms::Form window;
+    list->setParent(&window);
+    window.show();
+    support::activate(window);
+    list->setFocus();
+    ASSERT_TRUE(list->hasFocus());
+    QStringList presented;
+    forms::accessibility::sendEventsTo(
+        [&presented](QAccessibleEvent& event) { addItemSaid(presented, event); });
+    keyscript::type("{Down}");
+    forms::accessibility::sendEventsTo(nullptr);
+    EXPECT_EQ(presented, QStringList{"2 February"});
+}
+
 // A list that drops down says so in its state, and its current item takes the focus.
 // (The toolkit's bridge to AT-SPI sends no event for the expanded state, only the state.)
 TEST(Accessibility, ADroppedDownListIsExpandedWithTheFocusOnItsItem) {
@@ -180,8 +210,6 @@ TEST(Accessibility, ADroppedDownListIsExpandedWithTheFocusOnItsItem) {
 
 // The toolkit's toggle action flips the state without a click; the handler must run.
 TEST(Accessibility, TheTogglesActionsClickIt) {
-    // Before the toggle exists, as a window does: its first event asks for its interface.
-    forms::accessibility::install();
     forms::ToggleButton toggle;
     toggle.setText("بالا");
     int clicks = 0;
@@ -217,8 +245,9 @@ TEST(Accessibility, AnnouncementsComeAfterTheCommand) {
     forms::Form window;
     forms::Label* result = new forms::Label(&window);
     forms::ToggleButton* toggle = new forms::ToggleButton(&window);
-    toggle->setProperty("announcedWhenDown", "بالا: روشن");
-    toggle->setProperty("announcedWhenUp", "بالا: خاموش");
+    toggle->setAnnouncedWhenDown("بالا: روشن");
+    toggle->setAnnouncedWhenUp("بالا: خاموش");
+    window.ensurePolished(); // its controls as the window's first showing leaves them
     RecordedAccessibilityEvents recorded;
     forms::accessibility::announce(*result, "ميلادى : 2024/3/20");
     result->setCaption("سه شنبه");                                 // a caption is not said
@@ -300,13 +329,9 @@ TEST(Accessibility, TypeAheadInAClosedListSaysTheNewItemAlone) {
     RecordingPlatform platform(forms::platforms::toolkit());
     WindowWithList w;
     accessible(w.list); // a screen reader has looked at the list
-    // The new item as the toolkit version says it: announced, or inserted as the list's text.
     QStringList said;
     forms::accessibility::sendEventsTo([&said](QAccessibleEvent& event) {
-        if (event.type() == QAccessible::TextInserted)
-            said << static_cast<QAccessibleTextInsertEvent&>(event).textInserted();
-        else if (const std::optional<QString> announced = forms::toolkit::announcedText(event))
-            said << *announced;
+        addItemSaid(said, event);
         EXPECT_NE(event.type(), QAccessible::Focus);
     });
     int unseenChanges = 0;
@@ -390,7 +415,7 @@ TEST(Accessibility, ADroppedDownListPicksByTheKeyPressNotBeforeIt) {
 }
 
 // A screen reader clicks a character of a label where the label says it stands (Orca 48's
-// flat review opens the result line's menu so; forms/platform/ToolkitVersion.h says where):
+// flat review opens the result line's menu so; forms/accessible/ToolkitVersion.h says where):
 // each character within the label, on its own line, right to left in a right-to-left window.
 TEST(Accessibility, ALabelPlacesEachCharacterWhereItIsDrawn) {
     if constexpr (!forms::toolkit::kLabelsPlaceTheirCharacters)

@@ -4,10 +4,9 @@
 
 #include "forms/controls/ComboBox.h"
 #include "forms/controls/Edit.h"
-#include "forms/controls/EditAccessible.h"
 #include "forms/window/Form.h"
-#include "forms/platform/ToolkitVersion.h"
 
+#include "support/ActiveWindow.h"
 #include "support/KeyScript.h"
 #include "support/QtPrinters.h"
 
@@ -53,13 +52,13 @@ protected:
         field->setAccessibleName("روز ميلادى");
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        forms::toolkit::activate(window);
+        support::activate(window);
         field->setFocus();
         // Typed, as the user would; the field then draws it.
         keyscript::type("{C-A}{Del}");
         keyscript::type(GetParam().text);
         field->repaint();
-        accessible = forms::editAccessible(*field);
+        accessible = QAccessible::queryAccessibleInterface(field);
     }
 
     QString expected() const { return QString::fromUtf8(GetParam().text); }
@@ -170,7 +169,7 @@ TEST(EditAccessible, AScreenReadersEditFollowsTheUsersRules) {
     int changes = 0;
     field->onChange = [&changes](QObject*) { ++changes; };
     QAccessibleEditableTextInterface* editing =
-        forms::editAccessible(*field)->editableTextInterface();
+        QAccessible::queryAccessibleInterface(field)->editableTextInterface();
     ASSERT_TRUE(editing);
     editing->insertText(0, QString::fromUtf8("۱۴۰۳۵"));
     QApplication::processEvents();
@@ -204,7 +203,7 @@ TEST(EditAccessible, RangesBeyondTheTextStandForTheTextTheyCover) {
         auto* field = new forms::Edit(&window);
         field->setUserMaxLength(5);
         field->setText("2024");
-        QAccessibleInterface* accessible = forms::editAccessible(*field);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
         QAccessibleTextInterface* text = accessible->textInterface();
         EXPECT_EQ(text->text(c.start, c.end), c.text);
         text->setSelection(0, c.start, c.end);
@@ -242,13 +241,13 @@ TEST(EditAccessible, WhereAmIHearsTheFieldsOwnText) {
         year->setText("1403");
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        forms::toolkit::activate(window);
+        support::activate(window);
         month->setFocus();
         keyscript::type(c.keys);
         auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_TRUE(field);
 
-        QAccessibleTextInterface* text = forms::editAccessible(*field)->textInterface();
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(field)->textInterface();
         int start = -1, end = -1;
         EXPECT_EQ(text->characterCount(), int(QString::fromUtf8(c.line).size()));
         EXPECT_EQ(

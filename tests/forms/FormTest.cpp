@@ -6,8 +6,8 @@
 #include "forms/window/Form.h"
 #include "forms/window/KeyRouter.h"
 #include "forms/window/VirtualKey.h"
-#include "forms/platform/ToolkitVersion.h"
 
+#include "support/ActiveWindow.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingPlatform.h"
 
@@ -186,7 +186,7 @@ TEST(Form, HelpButtonRunsTheNamedWindowsCommandElseTheActiveOnes) {
     named.layoutLoaded();
     named.show();
     active.show();
-    forms::toolkit::activate(active);
+    support::activate(active);
     const std::string help = std::to_string(forms::kContextHelpCommand);
 
     qintptr result = -1;
@@ -254,7 +254,7 @@ TEST(Form, FocusFromTheProgramOrKeyboardSelectsAClickPlacesTheCursor) {
     second.move(0, 40);
     window.layoutLoaded();
     window.show();
-    forms::toolkit::activate(window);
+    support::activate(window);
     const struct {
         const char* what;
         std::function<void()> enter;

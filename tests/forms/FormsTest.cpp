@@ -4,9 +4,9 @@
 #include "forms/controls/ComboBox.h"
 #include "forms/controls/Edit.h"
 #include "forms/controls/Label.h"
-#include "forms/platform/ToolkitVersion.h"
 #include "forms/window/Form.h"
 
+#include "support/ActiveWindow.h"
 #include "support/LargerStates.h"
 #include "support/QtPrinters.h"
 #include "support/RecordedMessageBoxes.h"
@@ -234,7 +234,7 @@ TEST(MessageBox, OwnedByTheActiveWindowAndCentredOnTheScreen) {
     window.setLayoutDirection(Qt::RightToLeft);
     window.resize(300, 200);
     window.show();
-    forms::toolkit::activate(window);
+    support::activate(window);
     QWidget* owner = nullptr;
     QWindow* transientParent = nullptr;
     QPoint centre;

@@ -4,8 +4,8 @@
 #include "app/Startup.h"
 #include "converter/Unit1.h"
 #include "daysbetween/Unit2.h"
-#include "forms/platform/ToolkitVersion.h"
 
+#include "support/ActiveWindow.h"
 #include "support/KeyScript.h"
 
 #include <QApplication>
@@ -33,7 +33,7 @@ inline TForm1* start(app::ProgramWindowsPtr& windows) {
 // Ctrl+D to the focused control of the active main window. The days-between window once it
 // is on the screen, else nullptr.
 inline TDaysBetweenF* openDaysBetween(TForm1& form) {
-    if (!forms::toolkit::activate(form))
+    if (!support::activate(form))
         return nullptr;
     keyscript::type("{C-D}");
     TDaysBetweenF* dialog = daysBetween();

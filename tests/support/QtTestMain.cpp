@@ -1,6 +1,8 @@
 // Runs window tests: one application object for the whole test program. On Windows that is
 // the Windows platform, the one users run; elsewhere the headless one, unless told otherwise.
 
+#include "forms/Startup.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -50,6 +52,7 @@ void makeTheStylesHelperWindows() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", SOLVARA_TEST_PLATFORM);
     QApplication application(argc, argv);
+    forms::start(); // as the program's start-up does
 #ifdef _WIN32
     makeTheStylesHelperWindows();
 #endif

@@ -2,8 +2,8 @@
 // Records the events that the forms layer sends a screen reader, in its place, for as long
 // as it lives; they go out as if a screen reader listened.
 
-#include "forms/application/Accessibility.h"
-#include "forms/platform/ToolkitVersion.h"
+#include "forms/accessible/TestHooks.h"
+#include "forms/accessible/ToolkitVersion.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -6,8 +6,8 @@
 #include "converter/Unit1.h"
 #include "daysbetween/Unit2.h"
 #include "forms/application/MessageBoxes.h"
-#include "forms/platform/ToolkitVersion.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FixedToday.h"
 #include "support/QtPrinters.h"
 #include "support/RecordedMessageBoxes.h"
@@ -111,7 +111,7 @@ TEST_F(NativeWindow, HelpButtonShowsTheAboutBox) {
 // cannot fall behind the window it blocks), and centred on the screen.
 TEST_F(NativeWindow, AboutBoxIsOwnedByTheMainWindowAndCentred) {
     forms::setMessageBoxHandler(nullptr);
-    forms::toolkit::activate(form);
+    support::activate(form);
     HWND owner = nullptr;
     RECT frame{};
     QTimer::singleShot(0, [&] {

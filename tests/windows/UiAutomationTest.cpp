@@ -7,9 +7,11 @@
 
 #include "converter/Unit1.h"
 #include "daysbetween/Unit2.h"
-#include "forms/application/PausedAnnouncement.h"
-#include "forms/platform/ToolkitVersion.h"
+#include "forms/accessible/PausedAnnouncement.h"
+#include "forms/accessible/TestHooks.h"
+#include "forms/accessible/ToolkitVersion.h"
 
+#include "support/ActiveWindow.h"
 #include "support/FixedToday.h"
 #include "support/KeyScript.h"
 #include "support/RecordedMessageBoxes.h"
@@ -77,7 +79,7 @@ TEST(UiAutomation, EveryAnnouncementIsRaisedAsANotification) {
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 30000));
-    forms::toolkit::activate(form);
+    support::activate(form);
     // A UI Automation client's first request, for the window's element, starts the toolkit's
     // bridge, as a screen reader's does.
     SendMessageW(reinterpret_cast<HWND>(form.winId()), WM_GETOBJECT, 0, kUiaRootObjectId);
@@ -91,10 +93,11 @@ TEST(UiAutomation, EveryAnnouncementIsRaisedAsANotification) {
     TDaysBetweenF dialog;
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 30000));
-    forms::toolkit::activate(dialog);
+    support::activate(dialog);
     QTest::mouseClick(dialog.d1e, Qt::LeftButton);
     keyscript::type("1{Tab}1{Tab}2024{Tab}1{Tab}3{Tab}2024");
-    dialog.RL->findChild<forms::accessibility::PausedAnnouncement*>()->endWait();
+    forms::accessibility::endWait(
+        *dialog.RL->findChild<forms::accessibility::PausedAnnouncement*>());
     QApplication::processEvents();
     QAccessible::installUpdateHandler(nullptr);
 

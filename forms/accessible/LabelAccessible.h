@@ -8,14 +8,12 @@
 class QAccessibleInterface;
 
 namespace forms {
-
 class Label;
+}
 
-// Gives every forms::Label this interface, once; each label's constructor calls it where the
-// labels place their characters (forms/platform/ToolkitVersion.h).
-void installLabelAccessible();
+namespace forms::accessibility {
 
-// The interface of `label` (made on first use and owned by the toolkit's cache). For the tests.
-QAccessibleInterface* labelAccessible(Label& label);
+// Made where the labels place their characters (forms/accessible/ToolkitVersion.h).
+QAccessibleInterface* makeLabelAccessible(Label& label);
 
-} // namespace forms
+} // namespace forms::accessibility

@@ -7,14 +7,13 @@
 // reading order.
 
 class QAccessibleInterface;
-class QLineEdit;
 
 namespace forms {
+class Edit;
+}
 
-// Gives every forms::Edit this interface, once; each field's constructor calls it.
-void installEditAccessible();
+namespace forms::accessibility {
 
-// The interface of `field` (made on first use and owned by the toolkit's cache). For the tests.
-QAccessibleInterface* editAccessible(QLineEdit& field);
+QAccessibleInterface* makeEditAccessible(Edit& field);
 
-} // namespace forms
+} // namespace forms::accessibility

@@ -1,13 +1,10 @@
 #pragma once
 // What differs between the toolkit versions the program is built with, Qt 6.4 (Debian 12,
-// Ubuntu 24.04) and Qt 6.8 and later (Debian 13, the Windows build): this header alone
-// asks which version it is, and says which path each difference takes. Everything else
-// asks it.
+// Ubuntu 24.04) and Qt 6.8 and later (Debian 13, the Windows build), all of it in what a
+// screen reader hears: this header alone asks which version it is, and says which path
+// each difference takes. Everything else asks it.
 
 #include <QAccessible>
-#include <QApplication>
-#include <QDeadlineTimer>
-#include <QWidget>
 #include <QtGlobal>
 
 #include <functional>
@@ -21,6 +18,11 @@ namespace forms::toolkit {
 // the program then shows a notification object of its own for Orca, and raises the
 // notification event itself on Windows.
 inline constexpr bool kRaisesAnnouncements = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+#ifdef Q_OS_WIN
+static_assert(kRaisesAnnouncements,
+              "On Windows the toolkit raises the announcements as UI Automation notifications: "
+              "build with Qt 6.8 or later");
+#endif
 
 // Qt 6.4 reports a field's caret and selection before its focus, and Orca 43 then enters the
 // field silently: while a screen reader listens, the program hands a field its focus-in
@@ -52,24 +54,6 @@ inline std::optional<QString> announcedText([[maybe_unused]] const QAccessibleEv
         return static_cast<const QAccessibleAnnouncementEvent&>(event).message();
 #endif
     return std::nullopt;
-}
-
-// Makes `window` (shown) the application's active window, as the window system's activation
-// does; the tests use it. Qt 6.4 sets it at once; later versions only ask the window system
-// for it (QWidget::activateWindow), and it is then waited for, for a generous deadline.
-inline bool activate(QWidget& window) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    window.activateWindow();
-    // An open popup (a dropped-down list, a menu) keeps the activation until it closes.
-    const QDeadlineTimer deadline(10000);
-    do
-        QApplication::processEvents();
-    while (QApplication::activeWindow() != &window && !QApplication::activePopupWidget() &&
-           !deadline.hasExpired());
-#else
-    QApplication::setActiveWindow(&window);
-#endif
-    return QApplication::activeWindow() == &window;
 }
 
 } // namespace forms::toolkit

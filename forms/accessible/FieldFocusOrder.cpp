@@ -1,6 +1,8 @@
 // A field's focus-in after the focus report, while a screen reader listens.
 
-#include "forms/application/FieldFocusOrder.h"
+#include "forms/accessible/FieldFocusOrder.h"
+
+#include "forms/accessible/OrcaMeasures.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,7 +18,7 @@ class FieldFocusOrder : public QObject, public QAccessible::ActivationObserver {
 public:
     explicit FieldFocusOrder(QObject* application) : QObject(application) {
         QAccessible::installActivationObserver(this);
-        if (QAccessible::isActive())
+        if (screenReaderActive())
             accessibilityActiveChanged(true);
     }
     ~FieldFocusOrder() override { QAccessible::removeActivationObserver(this); }

@@ -1,8 +1,8 @@
 // A label's accessible text, and where each character stands on screen.
 
-#include "forms/controls/LabelAccessible.h"
+#include "forms/accessible/LabelAccessible.h"
 
-#include "forms/application/ReadOnlyText.h"
+#include "forms/accessible/ReadOnlyText.h"
 #include "forms/controls/Label.h"
 
 #include <QAccessible>
@@ -14,7 +14,7 @@
 #include <cmath>
 #include <vector>
 
-namespace forms {
+namespace forms::accessibility {
 
 namespace {
 
@@ -85,7 +85,7 @@ private:
 
 // The toolkit's label interface is not public; this one says what it says (a static text
 // named by its text, which labels its buddy) and reads the text as plain characters.
-class LabelAccessible : public QAccessibleWidget, public accessibility::ReadOnlyText {
+class LabelAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
@@ -139,26 +139,10 @@ public:
 private:
     Label* label() const { return static_cast<Label*>(widget()); }
 };
-
-QAccessibleInterface* factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("forms::Label") && object && object->isWidgetType())
-        return new LabelAccessible(static_cast<Label*>(object));
-    return nullptr;
-}
-
 } // namespace
 
-void installLabelAccessible() {
-    static const bool installed = [] {
-        QAccessible::installFactory(factory);
-        return true;
-    }();
-    (void)installed;
+QAccessibleInterface* makeLabelAccessible(Label& label) {
+    return new LabelAccessible(&label);
 }
 
-QAccessibleInterface* labelAccessible(Label& label) {
-    installLabelAccessible();
-    return QAccessible::queryAccessibleInterface(&label);
-}
-
-} // namespace forms
+} // namespace forms::accessibility

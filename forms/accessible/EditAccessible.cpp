@@ -1,7 +1,7 @@
 // An edit field's accessible text: the whole text in one attribute run, and where each
 // character stands on screen.
 
-#include "forms/controls/EditAccessible.h"
+#include "forms/accessible/EditAccessible.h"
 
 #include "forms/controls/Edit.h"
 
@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace forms {
+namespace forms::accessibility {
 
 namespace {
 
@@ -258,26 +258,10 @@ public:
 private:
     Edit* field() const { return static_cast<Edit*>(widget()); }
 };
-
-QAccessibleInterface* factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("forms::Edit") && object && object->isWidgetType())
-        return new EditAccessible(static_cast<Edit*>(object));
-    return nullptr;
-}
-
 } // namespace
 
-void installEditAccessible() {
-    static const bool installed = [] {
-        QAccessible::installFactory(factory);
-        return true;
-    }();
-    (void)installed;
+QAccessibleInterface* makeEditAccessible(Edit& field) {
+    return new EditAccessible(&field);
 }
 
-QAccessibleInterface* editAccessible(QLineEdit& field) {
-    installEditAccessible();
-    return QAccessible::queryAccessibleInterface(&field);
-}
-
-} // namespace forms
+} // namespace forms::accessibility

@@ -11,10 +11,10 @@ class QAccessibleInterface;
 
 namespace forms::accessibility {
 
-// From now on, for as long as the program runs; once.
+// From now on, for as long as the program runs.
 void listOpenMenus();
 
-// The application's interface (made on first use). For the tests.
-QAccessibleInterface* applicationAccessible();
+// The application's interface that lists the open menus once they are listed; nullptr before.
+QAccessibleInterface* makeApplicationAccessible();
 
 } // namespace forms::accessibility

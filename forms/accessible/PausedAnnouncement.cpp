@@ -1,8 +1,9 @@
 // An announcement made once changes pause.
 
-#include "forms/application/PausedAnnouncement.h"
+#include "forms/accessible/PausedAnnouncement.h"
 
-#include "forms/application/Accessibility.h"
+#include "forms/accessible/Announcement.h"
+#include "forms/accessible/TestHooks.h"
 
 #include <QWidget>
 
@@ -26,11 +27,15 @@ void PausedAnnouncement::repeat() {
         timer_.start();
 }
 
-void PausedAnnouncement::endWait() {
-    if (!waiting())
+bool waiting(const PausedAnnouncement& announcement) {
+    return announcement.timer_.isActive();
+}
+
+void endWait(PausedAnnouncement& announcement) {
+    if (!waiting(announcement))
         return;
-    timer_.stop();
-    say();
+    announcement.timer_.stop();
+    announcement.say();
 }
 
 // A window closed during the wait says nothing; it says the text again as it opens.

@@ -1,6 +1,9 @@
 // Open popup menus among the application's accessible children.
 
-#include "forms/application/PopupMenus.h"
+#include "forms/accessible/OpenMenus.h"
+
+#include "forms/accessible/OrcaMeasures.h"
+#include "forms/accessible/TestHooks.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -46,10 +49,9 @@ public:
     }
 };
 
-QAccessibleInterface* factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("QApplication") && object == qApp)
-        return new ApplicationAccessible;
-    return nullptr;
+bool& menusListed() {
+    static bool listed = false;
+    return listed;
 }
 
 // A menu opened without an active entry gets its first enabled one. The toolkit reports the
@@ -67,12 +69,12 @@ protected:
         // it, whose own objects' events come through here.
         if (event->type() == QEvent::Show) {
             auto* menu = qobject_cast<QMenu*>(watched);
-            if (menu && !menu->activeAction() && QAccessible::isActive()) {
+            if (menu && !menu->activeAction() && screenReaderActive()) {
                 opening_ = menu;
                 QTimer::singleShot(kLongestWait, this, [this] { activateFirstEntry(); });
             }
         } else if (event->type() == QEvent::Hide && qobject_cast<QMenu*>(watched) &&
-                   QAccessible::isActive()) {
+                   screenReaderActive()) {
             QTimer::singleShot(0, this, [] { reportFocusBack(); });
         } else if (event->type() == QEvent::ActivationChange && opening_ &&
                    watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
@@ -115,12 +117,14 @@ private:
 } // namespace
 
 void listOpenMenus() {
-    static const bool installed = [] {
-        QAccessible::installFactory(factory);
-        new MenuOpening(qApp); // lives as long as the application
-        return true;
-    }();
-    (void)installed;
+    if (menusListed())
+        return;
+    menusListed() = true;
+    new MenuOpening(qApp); // lives as long as the application
+}
+
+QAccessibleInterface* makeApplicationAccessible() {
+    return menusListed() ? new ApplicationAccessible : nullptr;
 }
 
 QAccessibleInterface* applicationAccessible() {

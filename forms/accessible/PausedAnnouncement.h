@@ -27,11 +27,10 @@ public:
     // Says the last change's text again once a pause has passed.
     void repeat();
 
-    // For the tests: whether the wait is under way, and its end brought forward.
-    bool waiting() const { return timer_.isActive(); }
-    void endWait();
-
 private:
+    friend bool waiting(const PausedAnnouncement& announcement); // TestHooks.h
+    friend void endWait(PausedAnnouncement& announcement);
+
     void say();
 
     QPointer<QWidget> control_;
