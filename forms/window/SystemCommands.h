@@ -25,23 +25,19 @@ struct SysCommandMessage {
 using SysCommandEvent = std::function<void(SysCommandMessage& message)>;
 
 class SystemCommands : public QObject {
+    Q_OBJECT
+
 public:
     // Hears the commands of `window` for `handler`, which is the window's own handler slot
     // and lives as long as the window.
     SystemCommands(QWidget& window, const SysCommandEvent& handler);
-    ~SystemCommands() override;
 
     // A native message to the window: true when it carried a command that the handler took.
     bool nativeMessage(const QByteArray& eventType, void* message);
     // Runs the handler for `code`; true when it took the command.
     bool run(uint32_t code);
 
-    // The title bar's help button, which the toolkit reports to the application: true when
-    // the window is the active one and its handler took the command.
-    bool helpButtonPressed();
-
 private:
-    QWidget& window_;
     const SysCommandEvent& handler_;
 };
 
