@@ -4,6 +4,8 @@ import re
 STAMP = re.compile(r"^[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\.[0-9]+ - ")
 # Flat review's utterances carry their voice in a list: '...'[{...}].
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' *\[?\{.*$")
+# A key as Orca takes it: its name (a character's is the character itself).
+KEY_PRESSED = re.compile(r"PROCESS ATSPI_KEY_PRESSED_EVENT: '(.*)' \([0-9]+\) vvvvv")
 
 
 class OrcaLog:
@@ -75,14 +77,22 @@ class OrcaLog:
         return not self.queued
 
     def unselected_not_by_editing(self, since):
-        """Each "Text unselected." after line SINCE that Orca did not put down to an edit,
-        with the reason it gave (none from Orca 43)."""
-        found, reason = [], ""
+        """Each "Text unselected." after line SINCE that was no edit's, with the reason Orca
+        gave. Orca 48 logs the reason of a selection's change; Orca 43 logs none, and there
+        the edit is the key Orca took last: a character, BackSpace or Delete (on a loaded
+        machine Orca 43 takes the selection's change of a typed key before its text change,
+        and says "Text unselected." for it instead of "Selection deleted.")."""
+        found, reason, key = [], "", ""
         for line in self.lines()[since:]:
-            if "Reason for object:text-selection-changed" in line:
+            pressed = KEY_PRESSED.search(line)
+            if pressed:
+                key = pressed.group(1)
+            elif "Reason for object:text-selection-changed" in line:
                 reason = line.split()[-1] if line.split() else ""
             elif re.search(r"SPEECH OUTPUT: .Text unselected", line):
-                if not re.search(r"TextEventReason\.(TYPING|DELETE|BACKSPACE)", reason):
-                    found.append("reason " + (reason or "none"))
+                edited = (re.search(r"TextEventReason\.(TYPING|DELETE|BACKSPACE)", reason)
+                          if reason else len(key) == 1 or key in ("BackSpace", "Delete"))
+                if not edited:
+                    found.append("reason %s, key %s" % (reason or "none", key or "none"))
                 reason = ""
         return found
