@@ -13,6 +13,15 @@ debian_suite() {
     esac
 }
 
+# clean_build_dir RELEASE: the folder scripts/check-clean-build RELEASE builds in, which the
+# checks of its packages read: SOLVARA_CLEAN_BUILD_DIR, else build-clean for Debian 12 and
+# build-clean-RELEASE for a later one.
+clean_build_dir() {
+    local default=build-clean
+    [ "$1" = 12 ] || default=build-clean-$1
+    echo "${SOLVARA_CLEAN_BUILD_DIR:-$default}"
+}
+
 # make_debian_root ROOT [RELEASE]: a clean root of Debian RELEASE (default 12) from the
 # mirror, with the buildd variant of debootstrap: the essential packages, apt and
 # build-essential, nothing else. With SOLVARA_DEBIAN_ROOT_CACHE naming a folder (CI sets one
