@@ -1,5 +1,7 @@
 """What Orca said, read from its debug log: every utterance is logged as "SPEECH OUTPUT"."""
+import os
 import re
+import time
 
 STAMP = re.compile(r"^[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\.[0-9]+ - ")
 # Flat review's utterances carry their voice in a list: '...'[{...}].
@@ -69,6 +71,19 @@ class OrcaLog:
             if (u[:-1] if u.endswith(".") else u) == text:
                 return True
         return False
+
+    def wait_quiet(self, quiet, limit):
+        """Returns once Orca has written nothing for QUIET seconds (it logs every event it
+        takes), or after LIMIT seconds whatever it does: keys sent while Orca still takes the
+        last ones' events find it presenting a state that has moved on (Orca 43 reads a
+        field's selection of a late event after a Tab has dropped it: "Text unselected.")."""
+        began = changed = time.monotonic()
+        size = os.path.getsize(self.path)
+        while time.monotonic() - changed < quiet and time.monotonic() - began < limit:
+            time.sleep(0.05)
+            now = os.path.getsize(self.path)
+            if now != size:
+                size, changed = now, time.monotonic()
 
     def caught_up(self):
         """Orca has taken every event it queued (Orca 48 numbers them in its log; Orca 43,
